@@ -1,0 +1,20 @@
+#include "config.h"
+
+namespace config {
+
+const QSet<QString> PHOTO_EXTENSIONS{
+    QStringLiteral(".arw"),  QStringLiteral(".bmp"),  QStringLiteral(".cr2"), QStringLiteral(".dng"),
+    QStringLiteral(".gif"),  QStringLiteral(".heic"), QStringLiteral(".heif"), QStringLiteral(".jpe"),
+    QStringLiteral(".jpeg"), QStringLiteral(".jpg"),  QStringLiteral(".nef"), QStringLiteral(".orf"),
+    QStringLiteral(".png"),  QStringLiteral(".raf"),  QStringLiteral(".tif"), QStringLiteral(".tiff"),
+    QStringLiteral(".webp"),
+};
+
+const QSet<QString> VIDEO_EXTENSIONS{
+    QStringLiteral(".3gp"), QStringLiteral(".avi"), QStringLiteral(".hevc"), QStringLiteral(".m4v"),
+    QStringLiteral(".mkv"), QStringLiteral(".mov"), QStringLiteral(".mp4"),
+};
+
+const QSet<QString> ALL_EXTENSIONS = PHOTO_EXTENSIONS + VIDEO_EXTENSIONS;
+
+} // namespace config

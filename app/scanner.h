@@ -1,0 +1,40 @@
+#pragma once
+// What a chosen folder holds, and which files a run works on. Reads only
+// directory entries; never opens a file.
+
+#include "paths.h"
+
+#include <QString>
+#include <utility>
+#include <vector>
+
+namespace scanner {
+
+inline constexpr int DEFAULT_MAX_DEPTH = 8;
+
+// What a folder held when it was inspected; never changed afterwards.
+struct FolderReport {
+    Path root;
+    std::vector<Path> top_level_files;
+    std::vector<Path> subfolders;
+    std::vector<Path> nested_files;
+
+    bool has_subfolders() const;
+    int top_level_count() const;
+    int total_count() const;
+    bool default_include_subfolders() const;
+    bool is_empty() const;
+};
+
+// Folder → its media files, in insertion order.
+using RunFiles = std::vector<std::pair<Path, std::vector<Path>>>;
+
+bool _is_media(const Path& path);
+std::vector<Path> list_media(const Path& folder);
+std::vector<Path> list_subfolders(const Path& folder);
+std::vector<Path> all_folders_with_media(const Path& root, int max_depth = DEFAULT_MAX_DEPTH);
+FolderReport inspect(const Path& folder);
+FolderReport inspect(const QString& folder);
+RunFiles files_for_run(const FolderReport& report, bool include_subfolders);
+
+} // namespace scanner

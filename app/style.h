@@ -1,0 +1,33 @@
+#pragma once
+// The whole look of the window: palette, style sheet and the tick image.
+
+#include "paths.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace style {
+
+inline const QString INK = QStringLiteral("#16202E");
+inline const QString INK_SOFT = QStringLiteral("#3D4B5E");
+inline const QString MUTED = QStringLiteral("#6B7A8D");
+inline const QString LINE = QStringLiteral("#D3DCE6");
+inline const QString LINE_SOFT = QStringLiteral("#E4EAF1");
+inline const QString SURFACE = QStringLiteral("#FFFFFF");
+inline const QString SURFACE_2 = QStringLiteral("#F3F6FA");
+inline const QString GROUND = QStringLiteral("#EDF1F6");
+inline const QString ACCENT = QStringLiteral("#D65F27");
+inline const QString ACCENT_DARK = QStringLiteral("#B44D1E");
+inline const QString ACCENT_WASH = QStringLiteral("#FBEDE5");
+inline const QString GOOD = QStringLiteral("#1E7A5E");
+inline const QString GOOD_WASH = QStringLiteral("#E4F2ED");
+inline const QString LOCK = QStringLiteral("#8A6D3B");
+
+extern const QString STYLESHEET;
+extern const QByteArray _TICK_SVG;
+
+// The finished sheet: the tick file in asset_folder written when missing and
+// named in the sheet, or the tick declaration left out when that fails.
+QString stylesheet(const Path& asset_folder);
+
+} // namespace style
