@@ -1,0 +1,125 @@
+// The name rules and local date-time arithmetic that every module shares.
+
+#include "config.h"
+#include "localdatetime.h"
+#include "paths.h"
+
+#include <QTest>
+#include <algorithm>
+
+class TestCore : public QObject {
+    Q_OBJECT
+private slots:
+    void extension_and_stem_data();
+    void extension_and_stem();
+    void alphabetical_order();
+    void extension_sets();
+    void make_validates_calendar_data();
+    void make_validates_calendar();
+    void local_time_reading_follows_zone_rules();
+    void non_utf8_name_is_kept_exactly();
+};
+
+void TestCore::extension_and_stem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("ext");
+    QTest::addColumn<QString>("stem");
+    QTest::newRow("plain") << "IMG_4823.JPG" << ".JPG" << "IMG_4823";
+    QTest::newRow("leading dot only") << ".jpg" << "" << ".jpg";
+    QTest::newRow("trailing dot") << "photo." << "" << "photo.";
+    QTest::newRow("dots before") << "...jpg" << ".jpg" << "..";
+    QTest::newRow("two dots") << "a.tar.gz" << ".gz" << "a.tar";
+    QTest::newRow("none") << "README" << "" << "README";
+    QTest::newRow("hidden with ext") << ".sorvane-undo.json" << ".json" << ".sorvane-undo";
+}
+
+void TestCore::extension_and_stem()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, ext);
+    QFETCH(QString, stem);
+    QCOMPARE(paths::extension(name), ext);
+    QCOMPARE(paths::stem(name), stem);
+    QCOMPARE(paths::stem(name) + paths::extension(name), name);
+}
+
+void TestCore::alphabetical_order()
+{
+    QStringList names{"Beach.jpg", "apple.jpg", "\U0001F600.jpg", "\uFF21.jpg", "_x.jpg", "...jpg", "clip.mov"};
+    std::stable_sort(names.begin(), names.end(), paths::name_less);
+    // Code point order: the emoji (U+1F600) sorts after the fullwidth A (U+FF41 lower-cased),
+    // which UTF-16 code-unit order would get wrong.
+    const QStringList expected{"...jpg", "_x.jpg", "apple.jpg", "Beach.jpg", "clip.mov", "\uFF21.jpg",
+                               "\U0001F600.jpg"};
+    QCOMPARE(names, expected);
+    QVERIFY(!paths::name_less("A.jpg", "a.jpg"));
+    QVERIFY(!paths::name_less("a.jpg", "A.jpg"));
+}
+
+void TestCore::extension_sets()
+{
+    QCOMPARE(config::PHOTO_EXTENSIONS.size(), 17);
+    QCOMPARE(config::VIDEO_EXTENSIONS.size(), 7);
+    QCOMPARE(config::ALL_EXTENSIONS.size(), 24);
+    QVERIFY(!config::PHOTO_EXTENSIONS.intersects(config::VIDEO_EXTENSIONS));
+    QVERIFY(config::PHOTO_EXTENSIONS.contains(paths::lower_extension(Path("IMG_0001.JPG"))));
+    QVERIFY(config::VIDEO_EXTENSIONS.contains(paths::lower_extension(Path("clip.MOV"))));
+}
+
+void TestCore::make_validates_calendar_data()
+{
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("mo");
+    QTest::addColumn<int>("d");
+    QTest::addColumn<int>("h");
+    QTest::addColumn<int>("mi");
+    QTest::addColumn<int>("s");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("leap day") << 2024 << 2 << 29 << 0 << 0 << 0 << true;
+    QTest::newRow("no leap day") << 2023 << 2 << 29 << 0 << 0 << 0 << false;
+    QTest::newRow("month 13") << 2023 << 13 << 1 << 0 << 0 << 0 << false;
+    QTest::newRow("hour 24") << 2023 << 7 << 14 << 24 << 0 << 0 << false;
+    QTest::newRow("second 60") << 2023 << 7 << 14 << 10 << 0 << 60 << false;
+    QTest::newRow("ordinary") << 2023 << 7 << 14 << 15 << 30 << 12 << true;
+}
+
+void TestCore::make_validates_calendar()
+{
+    QFETCH(int, y);
+    QFETCH(int, mo);
+    QFETCH(int, d);
+    QFETCH(int, h);
+    QFETCH(int, mi);
+    QFETCH(int, s);
+    QFETCH(bool, valid);
+    QCOMPARE(LocalDateTime::make(y, mo, d, h, mi, s).has_value(), valid);
+}
+
+void TestCore::local_time_reading_follows_zone_rules()
+{
+    // Tests run under Europe/Berlin: two hours ahead of UTC in summer, one in winter.
+    const auto summer = LocalDateTime::make(2023, 7, 14, 14, 0, 0, 250000);
+    const auto winter = LocalDateTime::make(2023, 1, 14, 14, 0, 0);
+    QVERIFY(summer && winter);
+    QCOMPARE(summer->epoch_seconds(), qint64(1689336000)); // 12:00 UTC
+    QCOMPARE(summer->epoch_seconds_f(), 1689336000.25);
+    QCOMPARE(winter->epoch_seconds(), qint64(1673701200)); // 13:00 UTC
+    QCOMPARE(summer->to_string(), QStringLiteral("2023-07-14 14:00:00"));
+    QVERIFY(*winter < *summer);
+    QVERIFY(*summer < LocalDateTime::max());
+}
+
+void TestCore::non_utf8_name_is_kept_exactly()
+{
+#ifndef _WIN32
+    const Path raw(std::string("caf\xe9.jpg"));
+    QCOMPARE(paths::lower_extension(raw), QStringLiteral(".jpg"));
+    QCOMPARE(raw.filename().native(), std::string("caf\xe9.jpg"));
+#else
+    QSKIP("File names are always UTF-16 on Windows");
+#endif
+}
+
+QTEST_GUILESS_MAIN(TestCore)
+#include "tst_core.moc"
