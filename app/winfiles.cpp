@@ -1,1 +1,122 @@
 #include "winfiles.h"
+
+#include "winfiles_win32.h"
+
+#include <QDir>
+#include <cstdlib>
+#include <system_error>
+
+#ifndef _WIN32
+#include <cerrno>
+#include <fcntl.h>
+#include <pwd.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+#endif
+
+namespace winfiles {
+
+#ifdef _WIN32
+const bool IS_WINDOWS = true;
+#else
+const bool IS_WINDOWS = false;
+#endif
+
+#ifdef __APPLE__
+static const bool _IS_MACOS = true;
+#else
+static const bool _IS_MACOS = false;
+#endif
+
+bool set_file_dates(const Path& path, const LocalDateTime& taken)
+{
+    const std::int64_t seconds = taken.epoch_seconds();
+#ifdef _WIN32
+    const _FILETIME when = _to_filetime(seconds, taken.microsecond);
+    if (!_set_access_and_write_time(path.c_str(), when))
+        return false;
+    return _set_creation_and_write_time(path.c_str(), when);
+#else
+    const timespec moment{time_t(seconds), long(taken.microsecond) * 1000};
+    const timespec times[2] = {moment, moment};
+    return utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+#endif
+}
+
+void hide_file(const Path& path)
+{
+#ifdef _WIN32
+    _set_hidden(path.c_str());
+#else
+    (void)path;
+#endif
+}
+
+#ifndef _WIN32
+// HOME, else the account's entry in the password database.
+static Path home_folder()
+{
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return Path(home);
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir
+        && *found->pw_dir)
+        return Path(found->pw_dir);
+    throw std::filesystem::filesystem_error("no home folder", std::make_error_code(std::errc::no_such_file_or_directory));
+}
+#endif
+
+static Path base_folder()
+{
+#ifdef _WIN32
+    const QString local = qEnvironmentVariable("LOCALAPPDATA");
+    return paths::from_qstring(local.isEmpty() ? QDir::homePath() : local);
+#else
+    if (_IS_MACOS)
+        return home_folder() / "Library" / "Application Support";
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        return Path(xdg);
+    return home_folder() / ".config";
+#endif
+}
+
+Path app_data_dir(const QString& app_name)
+{
+    const Path folder = base_folder() / paths::from_qstring(QString(app_name).remove(QLatin1Char(' ')));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+#ifndef _WIN32
+// Runs the program found on PATH with the one argument, no shell in between,
+// and waits for it. A program that is missing or fails is of no concern.
+static void run_and_wait(const char* program, const Path& argument)
+{
+    std::string arg = argument.native();
+    char* argv[] = {const_cast<char*>(program), arg.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0)
+        return;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+#endif
+
+void open_in_explorer(const Path& path)
+{
+#ifdef _WIN32
+    _shell_open(path.c_str());
+#else
+    run_and_wait(_IS_MACOS ? "open" : "xdg-open", path);
+#endif
+}
+
+} // namespace winfiles

@@ -4,6 +4,7 @@
 
 #include "localdatetime.h"
 #include "paths.h"
+#include "winfiles_win32.h"
 
 #include <QString>
 

@@ -1,0 +1,295 @@
+// File dates, the hidden flag, the per-user folder and the desktop opener, as
+// they behave on Linux, plus the Windows tick arithmetic, which is plain maths.
+
+#include "winfiles.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdlib>
+#include <fstream>
+#include <sys/stat.h>
+
+using namespace winfiles;
+
+namespace {
+
+Path temp_path(const QTemporaryDir& dir)
+{
+    return paths::from_qstring(dir.path());
+}
+
+void write_file(const Path& path, const std::string& content)
+{
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+std::string read_file(const Path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+struct stat stat_of(const Path& path)
+{
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0)
+        qFatal("stat failed for %s", path.c_str());
+    return st;
+}
+
+// Puts an environment variable back as it was when the test ends.
+class EnvGuard {
+public:
+    explicit EnvGuard(const char* name) : m_name(name), m_set(qEnvironmentVariableIsSet(name)),
+                                          m_value(qgetenv(name)) {}
+    ~EnvGuard()
+    {
+        if (m_set)
+            qputenv(m_name, m_value);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    bool m_set;
+    QByteArray m_value;
+};
+
+// Removes a folder whose names QTemporaryDir cannot reach (bytes that are not UTF-8).
+struct RemoveAll {
+    Path path;
+    ~RemoveAll()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
+} // namespace
+
+class TestWinfiles : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void to_filetime_data();
+    void to_filetime();
+    void set_file_dates_data();
+    void set_file_dates();
+    void set_file_dates_missing_file();
+    void hide_file_leaves_file_alone();
+    void app_data_dir_data();
+    void app_data_dir();
+    void app_data_dir_with_file_in_the_way();
+    void open_in_explorer_passes_one_argument_data();
+    void open_in_explorer_passes_one_argument();
+    void open_in_explorer_without_opener_data();
+    void open_in_explorer_without_opener();
+};
+
+void TestWinfiles::initTestCase()
+{
+    // The expected values below are for this zone (two hours ahead of UTC in summer).
+    if (qgetenv("TZ") != "Europe/Berlin")
+        QFAIL("run with TZ=Europe/Berlin (ctest sets it)");
+}
+
+void TestWinfiles::to_filetime_data()
+{
+    QTest::addColumn<LocalDateTime>("taken");
+    QTest::addColumn<quint32>("high");
+    QTest::addColumn<quint32>("low");
+    QTest::newRow("summer afternoon") << LocalDateTime{2023, 7, 14, 14, 0, 0, 0} << 31045194u << 3072024576u;
+    QTest::newRow("with microseconds") << LocalDateTime{2023, 7, 14, 14, 0, 0, 123456} << 31045194u << 3073259136u;
+    QTest::newRow("unix epoch") << LocalDateTime{1970, 1, 1, 1, 0, 0, 0} << 27111902u << 3577643008u;
+}
+
+void TestWinfiles::to_filetime()
+{
+    QFETCH(LocalDateTime, taken);
+    QFETCH(quint32, high);
+    QFETCH(quint32, low);
+    const _FILETIME ft = _to_filetime(taken.epoch_seconds(), taken.microsecond);
+    QCOMPARE(ft.dwHighDateTime, high);
+    QCOMPARE(ft.dwLowDateTime, low);
+}
+
+void TestWinfiles::set_file_dates_data()
+{
+    QTest::addColumn<LocalDateTime>("taken");
+    QTest::addColumn<qint64>("epoch");
+    QTest::newRow("summer, fraction") << LocalDateTime{2023, 7, 14, 14, 0, 0, 123456} << qint64(1689336000);
+    QTest::newRow("winter, half second") << LocalDateTime{2023, 1, 15, 10, 30, 0, 500000} << qint64(1673775000);
+    QTest::newRow("first plausible moment") << LocalDateTime{1990, 1, 1, 0, 0, 0, 0} << qint64(631148400);
+    QTest::newRow("last microsecond") << LocalDateTime{2099, 12, 31, 23, 59, 59, 999999} << qint64(4102441199);
+}
+
+void TestWinfiles::set_file_dates()
+{
+    QFETCH(LocalDateTime, taken);
+    QFETCH(qint64, epoch);
+    QTemporaryDir dir;
+    const Path file = temp_path(dir) / "IMG_0001.jpg";
+    write_file(file, "jpeg");
+
+    QVERIFY(winfiles::set_file_dates(file, taken));
+
+    const struct stat st = stat_of(file);
+    QCOMPARE(qint64(st.st_mtim.tv_sec), epoch);
+    QCOMPARE(qint64(st.st_mtim.tv_nsec), qint64(taken.microsecond) * 1000);
+    QCOMPARE(qint64(st.st_atim.tv_sec), epoch);
+    QCOMPARE(qint64(st.st_atim.tv_nsec), qint64(taken.microsecond) * 1000);
+    QCOMPARE(read_file(file), std::string("jpeg"));
+}
+
+void TestWinfiles::set_file_dates_missing_file()
+{
+    QTemporaryDir dir;
+    const Path file = temp_path(dir) / "gone.jpg";
+    QVERIFY(!winfiles::set_file_dates(file, LocalDateTime{2023, 7, 14, 14, 0, 0, 0}));
+    QVERIFY(!std::filesystem::exists(file));
+}
+
+void TestWinfiles::hide_file_leaves_file_alone()
+{
+    QTemporaryDir dir;
+    const Path file = temp_path(dir) / ".sorvane-undo.json";
+    write_file(file, "{}");
+    ::chmod(file.c_str(), 0640);
+    const struct stat before = stat_of(file);
+
+    winfiles::hide_file(file);
+
+    const struct stat after = stat_of(file);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_size, before.st_size);
+    QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    QCOMPARE(after.st_ctim.tv_nsec, before.st_ctim.tv_nsec);
+    QCOMPARE(read_file(file), std::string("{}"));
+    QCOMPARE(std::distance(std::filesystem::directory_iterator(temp_path(dir)), {}), 1);
+}
+
+void TestWinfiles::app_data_dir_data()
+{
+    QTest::addColumn<QString>("xdg"); // "<unset>" leaves XDG_CONFIG_HOME out of the environment
+    QTest::addColumn<QString>("app_name");
+    QTest::addColumn<QString>("expected"); // below the temporary folder
+    QTest::newRow("XDG set") << "xdg/config" << "Sorvane" << "xdg/config/Sorvane";
+    QTest::newRow("XDG unset") << "<unset>" << "Sorvane" << "home/.config/Sorvane";
+    QTest::newRow("XDG empty") << "" << "Sorvane" << "home/.config/Sorvane";
+    QTest::newRow("spaces removed") << "xdg" << " My Photo App " << "xdg/MyPhotoApp";
+}
+
+void TestWinfiles::app_data_dir()
+{
+    QFETCH(QString, xdg);
+    QFETCH(QString, app_name);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    const Path root = temp_path(dir);
+    EnvGuard home_guard("HOME");
+    EnvGuard xdg_guard("XDG_CONFIG_HOME");
+    std::filesystem::create_directory(root / "home");
+    qputenv("HOME", QFile::encodeName(paths::to_qstring(root / "home")));
+    if (xdg == QLatin1String("<unset>"))
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", xdg.isEmpty() ? QByteArray() : QFile::encodeName(dir.filePath(xdg)));
+
+    const Path first = winfiles::app_data_dir(app_name);
+    QCOMPARE(paths::to_qstring(first), dir.filePath(expected));
+    QVERIFY(std::filesystem::is_directory(first));
+    write_file(first / "tick.svg", "<svg/>");
+
+    const Path second = winfiles::app_data_dir(app_name);
+    QCOMPARE(second, first);
+    QCOMPARE(read_file(second / "tick.svg"), std::string("<svg/>"));
+}
+
+void TestWinfiles::app_data_dir_with_file_in_the_way()
+{
+    QTemporaryDir dir;
+    EnvGuard xdg_guard("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+    write_file(temp_path(dir) / "Sorvane", "not a folder");
+    QVERIFY_THROWS_EXCEPTION(std::filesystem::filesystem_error, winfiles::app_data_dir(QStringLiteral("Sorvane")));
+    QCOMPARE(read_file(temp_path(dir) / "Sorvane"), std::string("not a folder"));
+}
+
+namespace {
+
+// A stand-in for xdg-open that writes its argument count and then each
+// argument, NUL-terminated, to argv.log beside itself.
+Path fake_opener(const Path& bin)
+{
+    std::filesystem::create_directories(bin);
+    const Path script = bin / "xdg-open";
+    write_file(script, "#!/bin/sh\n"
+                       "log=\"$(dirname \"$0\")/argv.log\"\n"
+                       "printf '%s\\n' \"$#\" > \"$log\"\n"
+                       "for a in \"$@\"; do printf '%s\\0' \"$a\" >> \"$log\"; done\n"
+                       "exit 3\n");
+    std::filesystem::permissions(script, std::filesystem::perms(0755));
+    return bin / "argv.log";
+}
+
+} // namespace
+
+void TestWinfiles::open_in_explorer_passes_one_argument_data()
+{
+    QTest::addColumn<QByteArray>("folder_name");
+    QTest::newRow("spaces") << QByteArray("Trip (in order) 2");
+    QTest::newRow("quotes and shell characters") << QByteArray("it's \"ours\" $HOME; `id` *&|<>");
+    QTest::newRow("newline and tab") << QByteArray("two\nlines\tand tab");
+    QTest::newRow("bytes that are not UTF-8") << QByteArray("caf\xe9 \xff");
+}
+
+void TestWinfiles::open_in_explorer_passes_one_argument()
+{
+    QFETCH(QByteArray, folder_name);
+    QTemporaryDir dir;
+    const Path log = fake_opener(temp_path(dir) / "bin");
+    const Path folder = temp_path(dir) / folder_name.toStdString();
+    std::filesystem::create_directory(folder);
+    const RemoveAll cleanup{folder};
+    EnvGuard path_guard("PATH");
+    qputenv("PATH", QFile::encodeName(dir.filePath("bin")) + ':' + qgetenv("PATH"));
+
+    winfiles::open_in_explorer(folder);
+
+    // The opener has been waited for, so its log is complete by now.
+    QCOMPARE(read_file(log), "1\n" + folder.native() + '\0');
+}
+
+void TestWinfiles::open_in_explorer_without_opener_data()
+{
+    QTest::addColumn<bool>("unrunnable_opener");
+    QTest::newRow("nothing on PATH") << false;
+    QTest::newRow("opener not executable") << true;
+}
+
+void TestWinfiles::open_in_explorer_without_opener()
+{
+    QFETCH(bool, unrunnable_opener);
+    QTemporaryDir dir;
+    const Path bin = temp_path(dir) / "bin";
+    const Path log = fake_opener(bin);
+    if (!unrunnable_opener)
+        std::filesystem::remove(bin / "xdg-open");
+    else
+        std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms(0644));
+    const Path folder = temp_path(dir) / "Trip";
+    std::filesystem::create_directory(folder);
+    EnvGuard path_guard("PATH");
+    qputenv("PATH", QFile::encodeName(dir.filePath("bin")));
+
+    winfiles::open_in_explorer(folder); // must simply return
+
+    QVERIFY(!std::filesystem::exists(log));
+    QVERIFY(std::filesystem::is_empty(folder));
+}
+
+QTEST_GUILESS_MAIN(TestWinfiles)
+#include "tst_winfiles.moc"
