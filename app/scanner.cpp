@@ -1,1 +1,336 @@
 #include "scanner.h"
+
+#include "config.h"
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <string_view>
+#include <type_traits>
+
+#ifdef _WIN32
+#include <system_error>
+#else
+#include <cerrno>
+#include <dirent.h>
+#include <sys/stat.h>
+#endif
+
+namespace scanner {
+
+const QSet<QString> _SKIP_DIRS{
+    QStringLiteral(".git"),
+    QStringLiteral("thumbs.db"),
+    QStringLiteral(".thumbnails"),
+    QStringLiteral("$recycle.bin"),
+    QStringLiteral("system volume information"),
+    QStringLiteral("__pycache__"),
+};
+
+namespace {
+
+using Name = Path::string_type;
+using NameView = std::basic_string_view<Path::value_type>;
+
+enum class Kind { neither, file, folder, error };
+
+// One folder's media files and subfolders, each in alphabetical order.
+struct Listing {
+    std::vector<Path> media;
+    std::vector<Path> subfolders;
+};
+
+struct FolderMedia {
+    Path folder;
+    std::vector<Path> media;
+};
+
+struct Named {
+    std::u32string key;
+    Name name;
+};
+
+QString _text(const Name& name)
+{
+    return paths::to_qstring(Path(name));
+}
+
+bool _is_ascii(NameView name)
+{
+    return std::all_of(name.begin(), name.end(), [](auto c) { return std::make_unsigned_t<decltype(c)>(c) < 0x80; });
+}
+
+// Same value as paths::name_key, built without Qt for plain ASCII names,
+// which are nearly all names and would otherwise dominate a large listing.
+std::u32string _sort_key(const Name& name)
+{
+    if (!_is_ascii(name))
+        return paths::name_key(_text(name));
+    std::u32string key(name.size(), U'\0');
+    std::transform(name.begin(), name.end(), key.begin(), [](auto c) {
+        return char32_t(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
+    return key;
+}
+
+// The lower-case ASCII extensions of ALL_EXTENSIONS, for the byte-level test.
+const std::vector<Name>& _ascii_extensions()
+{
+    static const std::vector<Name> extensions = [] {
+        std::vector<Name> list;
+        for (const QString& ext : config::ALL_EXTENSIONS)
+            list.push_back(paths::from_qstring(ext).native());
+        return list;
+    }();
+    return extensions;
+}
+
+bool _is_media_name(const Name& name)
+{
+    const NameView view(name);
+    if (view.size() >= 2 && view[0] == '.' && view[1] == '_')
+        return false;
+    const size_t dot = view.rfind('.');
+    if (dot == NameView::npos || dot == 0 || dot + 1 == view.size())
+        return false;
+    const NameView ext = view.substr(dot);
+    if (!_is_ascii(ext)) // case mapping beyond ASCII: leave it to the shared rule
+        return config::ALL_EXTENSIONS.contains(paths::lower_extension(Path(name)));
+    Name lower(ext);
+    for (auto& c : lower)
+        c = (c >= 'A' && c <= 'Z') ? Path::value_type(c - 'A' + 'a') : c;
+    const auto& known = _ascii_extensions();
+    return std::find(known.begin(), known.end(), lower) != known.end();
+}
+
+bool _is_skipped_folder(const Name& name)
+{
+    return (!name.empty() && name[0] == '.') || _SKIP_DIRS.contains(_text(name).toLower());
+}
+
+std::vector<Path> _sorted_paths(const Path& folder, std::vector<Named>& names)
+{
+    std::stable_sort(names.begin(), names.end(), [](const Named& a, const Named& b) { return a.key < b.key; });
+    std::vector<Path> out;
+    out.reserve(names.size());
+    for (Named& n : names)
+        out.push_back(folder / n.name);
+    return out;
+}
+
+// Gathers one listed entry; false when the entry makes the whole folder an error.
+class Collector {
+public:
+    explicit Collector(bool want_subfolders) : want_subfolders_(want_subfolders) {}
+
+    bool add(Name name, Kind kind)
+    {
+        if (kind == Kind::error)
+            return false;
+        if (kind == Kind::file && _is_media_name(name))
+            media_.push_back({_sort_key(name), std::move(name)});
+        else if (kind == Kind::folder && want_subfolders_ && !_is_skipped_folder(name))
+            subfolders_.push_back({_sort_key(name), std::move(name)});
+        return true;
+    }
+
+    Listing finish(const Path& folder)
+    {
+        return {_sorted_paths(folder, media_), _sorted_paths(folder, subfolders_)};
+    }
+
+private:
+    bool want_subfolders_;
+    std::vector<Named> media_;
+    std::vector<Named> subfolders_;
+};
+
+#ifdef _WIN32
+
+Kind _kind(const std::filesystem::directory_entry& entry)
+{
+    std::error_code ec;
+    const auto status = entry.status(ec); // follows links
+    if (ec) {
+        const bool gone = ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory
+                          || ec == std::errc::too_many_symbolic_link_levels;
+        return gone ? Kind::neither : Kind::error;
+    }
+    if (std::filesystem::is_regular_file(status))
+        return Kind::file;
+    return std::filesystem::is_directory(status) ? Kind::folder : Kind::neither;
+}
+
+// Feeds every entry of the folder to the collector; false on any read error.
+bool _read(const Path& folder, Collector& collector)
+{
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+        if (!collector.add(it->path().filename().native(), _kind(*it)))
+            return false;
+    return !ec;
+}
+
+#else
+
+// The entry's type, following links. d_type answers for plain files and
+// folders without a stat; links and unknown types need one.
+Kind _kind(int dir_fd, const dirent* entry, bool trust_type)
+{
+    if (trust_type) {
+        if (entry->d_type == DT_REG)
+            return Kind::file;
+        if (entry->d_type == DT_DIR)
+            return Kind::folder;
+        if (entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN)
+            return Kind::neither;
+    }
+    struct stat st;
+    if (fstatat(dir_fd, entry->d_name, &st, 0) != 0) {
+        // Vanished, dangling or looping: simply not there. Anything else is the folder's error.
+        return (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) ? Kind::neither : Kind::error;
+    }
+    if (S_ISREG(st.st_mode))
+        return Kind::file;
+    return S_ISDIR(st.st_mode) ? Kind::folder : Kind::neither;
+}
+
+// Feeds every entry of the folder to the collector; false on any read error.
+bool _read(const Path& folder, Collector& collector)
+{
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
+    if (!dir)
+        return false;
+    // The first entry is always stat'ed: in a folder that may be listed but not
+    // searched, that stat is what fails, and then no entry can be trusted.
+    bool first = true;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = readdir(dir.get());
+        if (!entry)
+            return errno == 0;
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        if (!collector.add(Name(name), _kind(dirfd(dir.get()), entry, !first)))
+            return false;
+        first = false;
+    }
+}
+
+#endif
+
+// An unreadable folder lists as empty.
+Listing _list(const Path& folder, bool want_subfolders)
+{
+    Collector collector(want_subfolders);
+    if (!_read(folder, collector))
+        return {};
+    return collector.finish(folder);
+}
+
+// Breadth first from root (depth 0); folders with media, each with its media.
+std::vector<FolderMedia> _walk(const Path& root, int max_depth)
+{
+    std::vector<FolderMedia> result;
+    std::deque<std::pair<Path, int>> queue;
+    queue.emplace_back(root, 0);
+    while (!queue.empty()) {
+        auto [folder, depth] = std::move(queue.front());
+        queue.pop_front();
+        Listing listing = _list(folder, depth < max_depth);
+        for (Path& sub : listing.subfolders)
+            queue.emplace_back(std::move(sub), depth + 1);
+        if (!listing.media.empty())
+            result.push_back({std::move(folder), std::move(listing.media)});
+    }
+    return result;
+}
+
+} // namespace
+
+bool FolderReport::has_subfolders() const
+{
+    return !subfolders.empty() && !nested_files.empty();
+}
+
+int FolderReport::top_level_count() const
+{
+    return int(top_level_files.size());
+}
+
+int FolderReport::total_count() const
+{
+    return int(top_level_files.size() + nested_files.size());
+}
+
+bool FolderReport::default_include_subfolders() const
+{
+    return top_level_count() == 0 && !nested_files.empty();
+}
+
+bool FolderReport::is_empty() const
+{
+    return total_count() == 0;
+}
+
+bool _is_media(const Path& path)
+{
+    return _is_media_name(path.filename().native());
+}
+
+std::vector<Path> list_media(const Path& folder)
+{
+    return _list(folder, false).media;
+}
+
+std::vector<Path> list_subfolders(const Path& folder)
+{
+    return _list(folder, true).subfolders;
+}
+
+std::vector<Path> all_folders_with_media(const Path& root, int max_depth)
+{
+    std::vector<Path> folders;
+    for (FolderMedia& found : _walk(root, max_depth))
+        folders.push_back(std::move(found.folder));
+    return folders;
+}
+
+// Each folder is read once: its media and subfolders come from the same listing.
+FolderReport inspect(const Path& folder)
+{
+    FolderReport report{folder, {}, {}, {}};
+    Listing top = _list(folder, true);
+    report.top_level_files = std::move(top.media);
+    report.subfolders = std::move(top.subfolders);
+    for (const Path& sub : report.subfolders) {
+        for (FolderMedia& found : _walk(sub, DEFAULT_MAX_DEPTH))
+            std::move(found.media.begin(), found.media.end(), std::back_inserter(report.nested_files));
+    }
+    return report;
+}
+
+FolderReport inspect(const QString& folder)
+{
+    return inspect(paths::from_qstring(folder));
+}
+
+// The top level keeps the list made at inspection; nested folders are walked
+// again, so they come with the files they hold now.
+RunFiles files_for_run(const FolderReport& report, bool include_subfolders)
+{
+    RunFiles run;
+    if (!report.top_level_files.empty())
+        run.emplace_back(report.root, report.top_level_files);
+    if (!include_subfolders)
+        return run;
+    for (const Path& sub : report.subfolders) {
+        for (FolderMedia& found : _walk(sub, DEFAULT_MAX_DEPTH))
+            run.emplace_back(std::move(found.folder), std::move(found.media));
+    }
+    return run;
+}
+
+} // namespace scanner

@@ -4,6 +4,7 @@
 
 #include "paths.h"
 
+#include <QSet>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -11,6 +12,10 @@
 namespace scanner {
 
 inline constexpr int DEFAULT_MAX_DEPTH = 8;
+
+// Folder names (compared lower-cased) that are never looked into. Any name
+// beginning with "." is skipped as well.
+extern const QSet<QString> _SKIP_DIRS;
 
 // What a folder held when it was inspected; never changed afterwards.
 struct FolderReport {
