@@ -5,6 +5,8 @@
 #include "localdatetime.h"
 #include "paths.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -84,6 +86,22 @@ void write_undo_record(const Path& folder, const std::vector<UndoEntry>& entries
 bool has_undo(const Path& folder);
 RunResult undo_last_run(const Path& folder);
 
+// The record's exact bytes: `folder_text` and `written` as they are to appear,
+// `line_end` the line separator ("\r\n" on Windows, "\n" elsewhere).
+QByteArray _undo_record_text(const QString& folder_text, const QDateTime& written,
+                             const std::vector<UndoEntry>& entries, const char* line_end);
+// The shortest fixed-notation text that reads back as the same double, with
+// at least one digit after the point ("1689331200.0").
+QByteArray _json_number(double value);
+// A JSON string literal in ASCII only: \u escapes (lower-case) for the rest.
+QByteArray _json_string(const QString& text);
+// A name that stays inside the folder it is joined to: one component, not
+// empty, not "." or "..", no separator and no NUL.
+bool _is_plain_name(const QString& name);
+// Records above this size are not read at all (a real one for 100,000 files
+// with long non-ASCII names stays well below it).
+inline constexpr qint64 _MAX_UNDO_RECORD_BYTES = qint64(128) << 20;
+
 // ---- applying a plan
 Path unique_folder(const Path& parent, const QString& name);
 Path copy_folder_for(const Path& source_folder);
@@ -91,5 +109,26 @@ Path copy_folder_for(const Path& source_folder);
 RunResult apply_copy(const Plan& items, const Path& destination, bool fix_dates, const ProgressFn& on_progress = {});
 RunResult apply_rename_in_place(const Plan& items, const Path& folder, bool fix_dates,
                                 const ProgressFn& on_progress = {});
+
+// ---- file operations shared by the apply and undo halves; each throws FileError
+
+// Renames `from` to `to` atomically, failing when `to` is taken.
+void _rename_noreplace(const Path& from, const Path& to);
+// Copies contents, permission bits and access and modification times into a
+// file that this call creates; `to` taken is an error. A target left part-way
+// by a failure is removed (only the file this call created).
+void _copy_to_new_file(const Path& from, const Path& to);
+// Modification time in seconds since the Unix epoch with its fraction (a link is followed).
+double _modification_time(const Path& path);
+// Access and modification time both set to `seconds` since the Unix epoch.
+void _set_access_and_modification_time(const Path& path, double seconds);
+// Eight lower-case hexadecimal digits of a fresh random UUID.
+QString _token();
+// "0007", "0042", "10000"
+QString _number4(qint64 number);
+// The operating system's own description of an error code.
+QString _system_message(int code);
+// A FileError for `what` ("Could not rename \"a\" to \"b\"") and an error code.
+FileError _file_error(const QString& what, int code);
 
 } // namespace organizer
