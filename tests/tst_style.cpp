@@ -1,0 +1,427 @@
+// The style sheet, the tick image and the tick file next to the per-user folder.
+
+#include "style.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every rule of the sheet, in order.
+const QStringList SELECTORS = {
+    "QWidget",
+    "#dropArea", "#dropArea[state=\"hover\"]", "#dropArea[state=\"filled\"]", "#dropArea QWidget",
+    "#dropHeadline", "#dropOr", "#folderName", "#folderCount",
+    "#nestedPanel", "#nestedQuestion", "#nestedNote", "QRadioButton", "QRadioButton::indicator",
+    "QRadioButton::indicator:unchecked", "QRadioButton::indicator:checked",
+    "QRadioButton::indicator:disabled",
+    "QCheckBox", "QCheckBox:disabled", "QCheckBox::indicator", "QCheckBox::indicator:unchecked",
+    "QCheckBox::indicator:checked", "QCheckBox::indicator:disabled", "#optionLabel", "#optionWarning",
+    "#summaryBox", "#summaryText", "QPushButton#optionsToggle", "QPushButton#optionsToggle:hover",
+    "#optionsPanel, #destinationBox", "#destinationBox QWidget", "#optionsPanel QWidget",
+    "QPushButton#optionsToggle", "#optionHint", "QComboBox", "QComboBox:hover", "QComboBox::drop-down",
+    "QComboBox QAbstractItemView",
+    "#primaryButton", "#primaryButton:hover:enabled", "#primaryButton:pressed:enabled",
+    "#primaryButton:disabled", "QPushButton#ghostButton", "QPushButton#ghostButton:hover",
+    "QPushButton#darkButton", "QPushButton#darkButton:hover", "QPushButton#linkButton",
+    "QProgressBar", "QProgressBar::chunk", "#progressLabel", "#progressCount",
+    "#successTick", "#successHeadline", "#successBody",
+    "#statusStrip",
+    "QMessageBox", "QMessageBox QLabel",
+};
+
+const QStringList GROUPS = {
+    "the drag and drop box",
+    "the question about folders inside folders",
+    "settings",
+    "the plain-English \"here is what will happen\" panel",
+    "the one big button",
+    "progress",
+    "success",
+    "status strip along the bottom",
+};
+
+QString without_comments(QString sheet)
+{
+    return sheet.remove(QRegularExpression(R"(/\*.*?\*/)", QRegularExpression::DotMatchesEverythingOption));
+}
+
+QStringList selectors(const QString& sheet)
+{
+    QStringList found;
+    QRegularExpression rule(R"(([^{}]+)\{[^{}]*\})");
+    for (const auto& match : rule.globalMatch(without_comments(sheet)))
+        found << match.captured(1).simplified();
+    return found;
+}
+
+QByteArray read_file(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+void write_file(const fs::path& path, const QByteArray& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(bytes.constData(), bytes.size());
+}
+
+QString colour_at(const QImage& image, int x, int y)
+{
+    return QColor(image.pixel(x, y)).name(QColor::HexRgb).toUpper();
+}
+
+// Bright pixels inside a checked check box's indicator: the white tick on the
+// accent fill, drawn only when the sheet names a tick file that Qt can open.
+int tick_pixels(const QString& sheet)
+{
+    QWidget host;
+    host.setStyleSheet(sheet);
+    QCheckBox box("check", &host);
+    box.setChecked(true);
+    host.show();
+    const QImage image = box.grab().toImage();
+    QStyleOptionButton option;
+    option.initFrom(&box);
+    const QRect indicator = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &box);
+    int bright = 0;
+    for (int y = indicator.top() + 3; y <= indicator.bottom() - 3; ++y)
+        for (int x = indicator.left() + 3; x <= indicator.right() - 3; ++x)
+            bright += QColor(image.pixel(x, y)).blue() > 200;
+    return bright;
+}
+
+// The background of a frame named "summaryBox": a rule late in the sheet,
+// lost when the sheet breaks before it.
+QString summary_colour(const QString& sheet)
+{
+    QWidget host;
+    host.setStyleSheet(sheet);
+    QFrame frame(&host);
+    frame.setObjectName("summaryBox");
+    frame.resize(100, 60);
+    const QImage image = frame.grab().toImage();
+    return colour_at(image, 50, 30);
+}
+
+// What every fallback sheet must look like: nothing of the tick, everything else.
+void verify_fallback(const QString& sheet)
+{
+    QVERIFY(!sheet.contains("__TICK__"));
+    QVERIFY(!sheet.contains("image:"));
+    QCOMPARE(selectors(sheet), SELECTORS);
+    QCOMPARE(sheet, QString(style::STYLESHEET).remove(R"(image: url("__TICK__");)"));
+    QCOMPARE(tick_pixels(sheet), 0);
+}
+
+} // namespace
+
+class TestStyle : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tickImage();
+    void sheetText();
+    void sheetParses();
+    void firstStart();
+    void awkwardFolderName();
+    void secondStartKeepsTickFile();
+    void fallback_data();
+    void fallback();
+    void unwritableFolder_data();
+    void unwritableFolder();
+    void looks_data();
+    void looks();
+    void messageBoxIsWhite();
+};
+
+void TestStyle::tickImage()
+{
+    const QByteArray& svg = style::_TICK_SVG;
+    QCOMPARE(svg.size(), 188);
+    for (char c : svg)
+        QVERIFY(uchar(c) >= 0x20 && uchar(c) < 0x7f); // ASCII on one line, no line break at the end
+    QVERIFY(svg.startsWith("<svg "));
+    QVERIFY(svg.endsWith("/></svg>")); // the path closes itself
+
+    QXmlStreamReader xml(svg);
+    QVERIFY(xml.readNextStartElement());
+    QCOMPARE(xml.name(), u"svg");
+    QCOMPARE(xml.namespaceUri(), u"http://www.w3.org/2000/svg");
+    QCOMPARE(xml.attributes().value("viewBox"), u"0 0 10 8");
+    QVERIFY(xml.readNextStartElement());
+    QCOMPARE(xml.name(), u"path");
+    QStringList attributes;
+    for (const QXmlStreamAttribute& a : xml.attributes())
+        attributes << a.name().toString() + "=" + a.value().toString();
+    QCOMPARE(attributes, QStringList({"d=M1 4l2.6 2.6L9 1.2", "fill=none", "stroke=white", "stroke-width=1.8",
+                                      "stroke-linecap=round", "stroke-linejoin=round"}));
+    xml.skipCurrentElement();
+    QVERIFY(!xml.readNextStartElement()); // nothing but the one path
+    QVERIFY(!xml.hasError());
+
+    // White marks on a transparent ground.
+    QSvgRenderer renderer(svg);
+    QVERIFY(renderer.isValid());
+    QImage image(100, 80, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    QCOMPARE(image.pixelColor(30, 66).alpha(), 255); // on the stroke at (3, 6.6)
+    QCOMPARE(image.pixelColor(30, 66).name(), QString("#ffffff"));
+    QCOMPARE(image.pixelColor(80, 70).alpha(), 0);
+}
+
+void TestStyle::sheetText()
+{
+    const QString& sheet = style::STYLESHEET;
+    QCOMPARE(selectors(sheet), SELECTORS);
+    QCOMPARE(sheet.count("__TICK__"), 1);
+    QCOMPARE(sheet.count(R"(image: url("__TICK__");)"), 1);
+    QVERIFY(!sheet.contains(QRegularExpression(R"(\{[A-Z_0-9]+\})"))); // every palette name filled in
+
+    QStringList titles;
+    QRegularExpression comment(R"(/\* ---------- (.*?) ---------- \*/)");
+    for (const auto& match : comment.globalMatch(sheet))
+        titles << match.captured(1);
+    QCOMPARE(titles, GROUPS);
+    QCOMPARE(sheet.count("/*"), GROUPS.size());
+    QVERIFY(sheet.indexOf("/*") > sheet.indexOf("QWidget {")); // the opening rule has no title
+
+    // A few declarations that carry the palette and the colours outside it.
+    QVERIFY(sheet.contains(QRegularExpression(
+        R"(#dropArea\[state="hover"\]\s*\{\s*background: #FBEDE5;\s*border: 2px dashed #D65F27;\s*\})")));
+    QVERIFY(sheet.contains(QRegularExpression(
+        R"(QWidget\s*\{\s*background: #EDF1F6;\s*color: #16202E;\s*)"
+        R"(font-family: "Segoe UI", "Inter", sans-serif;\s*font-size: 14px;\s*\})")));
+    QVERIFY(sheet.contains(QRegularExpression(R"(#primaryButton:pressed:enabled\s*\{\s*background: #9C4218;\s*\})")));
+    QVERIFY(sheet.contains(QRegularExpression(R"(QPushButton#darkButton:hover\s*\{\s*background: #26364B;\s*\})")));
+}
+
+void TestStyle::sheetParses()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const QString& sheet : {style::stylesheet(fs::path(dir.path().toStdString())), style::stylesheet({})}) {
+        QTest::failOnWarning(QRegularExpression(".*"));
+        QWidget host;
+        host.setStyleSheet(sheet);
+        QCheckBox box("check", &host);
+        box.setChecked(true);
+        host.grab(); // polishes and paints; a sheet that does not parse warns here
+    }
+}
+
+void TestStyle::firstStart()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const fs::path folder = dir.path().toStdString();
+    const QString sheet = style::stylesheet(folder);
+
+    const fs::path tick = folder / "tick.svg";
+    QCOMPARE(fs::file_size(tick), 188u);
+    QCOMPARE(read_file(tick), style::_TICK_SVG);
+    const QString expected = QString(R"(image: url("%1/tick.svg");)").arg(dir.path());
+    QVERIFY(!expected.contains('\\'));
+    QCOMPARE(sheet.count(expected), 1);
+    QVERIFY(!sheet.contains("__TICK__"));
+    QCOMPARE(selectors(sheet), SELECTORS);
+    QCOMPARE(sheet, QString(style::STYLESHEET).replace("__TICK__", dir.path() + "/tick.svg"));
+    QVERIFY(tick_pixels(sheet) > 10);
+}
+
+void TestStyle::awkwardFolderName()
+{
+    // A quote, a parenthesis and a backslash are legal in a Linux folder name
+    // and must neither end the url early nor be read as escapes.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const fs::path folder = fs::path(dir.path().toStdString()) / R"(my "photos") \ Sorvane)";
+    fs::create_directory(folder);
+    const QString sheet = style::stylesheet(folder);
+    QCOMPARE(read_file(folder / "tick.svg"), style::_TICK_SVG);
+    QVERIFY(tick_pixels(sheet) > 10);
+    QCOMPARE(summary_colour(sheet), style::ACCENT_WASH);
+}
+
+void TestStyle::secondStartKeepsTickFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const fs::path folder = dir.path().toStdString();
+    const fs::path tick = folder / "tick.svg";
+    const QByteArray edited = "<svg xmlns=\"http://www.w3.org/2000/svg\"/>\n<!-- edited by hand -->";
+    write_file(tick, edited);
+    const auto old_time = fs::file_time_type::clock::now() - std::chrono::hours(48);
+    fs::last_write_time(tick, old_time);
+
+    for (int start = 0; start < 2; ++start) {
+        const QString sheet = style::stylesheet(folder);
+        QCOMPARE(read_file(tick), edited);
+        QVERIFY(fs::last_write_time(tick) == old_time);
+        QVERIFY(sheet.contains(QString(R"(image: url("%1/tick.svg");)").arg(dir.path())));
+        QVERIFY(!sheet.contains("__TICK__"));
+    }
+}
+
+void TestStyle::fallback_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("no per-user folder (empty path)") << "empty";
+    QTest::newRow("regular file in place of the folder") << "file";
+    QTest::newRow("folder that does not exist") << "missing";
+    QTest::newRow("folder name that is not UTF-8") << "not-utf8";
+}
+
+void TestStyle::fallback()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    fs::path folder = dir.path().toStdString();
+    if (kind == "empty") {
+        folder.clear();
+    } else if (kind == "file") {
+        folder /= "Sorvane";
+        write_file(folder, "not a folder");
+    } else if (kind == "missing") {
+        folder /= "gone";
+    } else {
+        folder /= std::string("Sorv\xff" "ane");
+        fs::create_directory(folder);
+    }
+    // QTemporaryDir cannot remove a name that is not UTF-8.
+    const auto cleanup = qScopeGuard([&] {
+        if (kind == "not-utf8")
+            fs::remove_all(folder);
+    });
+
+    verify_fallback(style::stylesheet(folder));
+    if (!folder.empty())
+        QVERIFY(!fs::exists(folder / "tick.svg")); // checks the file, also where the folder is a file
+}
+
+// Root is not stopped by permission bits: the ctest entry tst_style_unprivileged
+// runs this function as an unprivileged user.
+void TestStyle::unwritableFolder_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("read-only folder: the tick cannot be written") << 0555;
+    QTest::newRow("folder that cannot be searched: the tick cannot be checked") << 0666;
+}
+
+void TestStyle::unwritableFolder()
+{
+    if (geteuid() == 0)
+        QSKIP("permission bits deny nothing to root; tst_style_unprivileged runs this case");
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const fs::path folder = fs::path(dir.path().toStdString()) / "Sorvane";
+    fs::create_directory(folder);
+    fs::permissions(folder, fs::perms(mode));
+
+    const QString sheet = style::stylesheet(folder);
+    fs::permissions(folder, fs::perms::owner_all);
+    verify_fallback(sheet);
+    QVERIFY(!fs::exists(folder / "tick.svg"));
+}
+
+void TestStyle::looks_data()
+{
+    QTest::addColumn<QString>("object_name");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<QString>("border");
+
+    QTest::newRow("drop area, empty") << "dropArea" << "empty" << true << style::SURFACE_2 << style::LINE;
+    QTest::newRow("drop area, drag hovers") << "dropArea" << "hover" << true << style::ACCENT_WASH << style::ACCENT;
+    QTest::newRow("drop area, filled") << "dropArea" << "filled" << true << style::SURFACE_2 << style::LINE_SOFT;
+    QTest::newRow("summary box") << "summaryBox" << "" << true << style::ACCENT_WASH << "#F0CDB8";
+    QTest::newRow("options panel") << "optionsPanel" << "" << true << style::SURFACE_2 << style::LINE_SOFT;
+    QTest::newRow("primary button") << "primaryButton" << "" << true << style::ACCENT << "";
+    QTest::newRow("primary button, disabled") << "primaryButton" << "" << false << style::LINE << "";
+    QTest::newRow("any other frame") << "plainFrame" << "" << true << style::GROUND << "";
+}
+
+void TestStyle::looks()
+{
+    QFETCH(QString, object_name);
+    QFETCH(QString, state);
+    QFETCH(bool, enabled);
+    QFETCH(QString, background);
+    QFETCH(QString, border);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QWidget host;
+    host.resize(300, 200);
+    host.setStyleSheet(style::stylesheet(fs::path(dir.path().toStdString())));
+    QWidget* widget = object_name == "primaryButton" ? static_cast<QWidget*>(new QPushButton(&host))
+                                                      : new QFrame(&host);
+    widget->setObjectName(object_name);
+    if (!state.isEmpty())
+        widget->setProperty("state", state);
+    widget->setEnabled(enabled);
+    widget->setGeometry(10, 10, 200, 120);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    const QImage image = widget->grab().toImage();
+    QCOMPARE(colour_at(image, image.width() / 2, image.height() / 2), background);
+    if (!border.isEmpty()) {
+        // Along the middle of the top edge; a dashed border leaves gaps, so any pixel will do.
+        QStringList top;
+        for (int x = 30; x < 170; ++x)
+            top << colour_at(image, x, 0);
+        QVERIFY2(top.contains(border), qPrintable(top.join(' ')));
+    }
+}
+
+void TestStyle::messageBoxIsWhite()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QWidget host;
+    host.setStyleSheet(style::stylesheet(fs::path(dir.path().toStdString())));
+    QMessageBox box(QMessageBox::Information, "Sorvane", "There are no photos or videos in this folder.",
+                    QMessageBox::Ok, &host);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QImage image = box.grab().toImage();
+    QCOMPARE(colour_at(image, 1, 1), style::SURFACE);
+    const QList<QLabel*> labels = box.findChildren<QLabel*>();
+    QVERIFY(!labels.isEmpty());
+    for (QLabel* label : labels) {
+        if (!label->isVisible())
+            continue;
+        const QPoint corner = label->mapTo(&box, QPoint(0, 0));
+        QCOMPARE(colour_at(image, corner.x(), corner.y()), style::SURFACE);
+    }
+    box.close();
+}
+
+QTEST_MAIN(TestStyle)
+#include "tst_style.moc"
