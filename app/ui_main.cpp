@@ -1,1 +1,446 @@
+// The window's frame and folder intake: drops, the folder chooser, and what
+// the loaded folder holds.
+
 #include "ui_main.h"
+
+#include "config.h"
+#include "winfiles.h"
+
+#include <QButtonGroup>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <exception>
+#include <system_error>
+
+using ui_main::_count_text;
+using ui_main::_named_label;
+using ui_main::_pointing_button;
+
+namespace {
+
+const QString STATE_EMPTY = QStringLiteral("empty");
+const QString STATE_HOVER = QStringLiteral("hover");
+const QString STATE_FILLED = QStringLiteral("filled");
+
+// The finished style sheet. Without a per-user folder there is nowhere to put
+// the tick image; an empty folder path makes the sheet leave the tick out.
+QString window_stylesheet()
+{
+    Path assets;
+    try {
+        assets = winfiles::app_data_dir(config::APP_NAME);
+    } catch (const std::exception&) {
+        assets.clear();
+    }
+    return style::stylesheet(assets);
+}
+
+bool is_folder(const Path& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
+
+bool has_media_extension(const Path& path)
+{
+    return config::ALL_EXTENSIONS.contains(paths::lower_extension(path));
+}
+
+// "/photos/Trip/" names the folder Trip, as "/photos/Trip" does.
+Path without_trailing_separator(Path path)
+{
+    while (!path.has_filename() && path.has_relative_path())
+        path = path.parent_path();
+    return path;
+}
+
+// A drag's URL as an exact local path. On Linux the percent-encoded bytes are
+// taken as they are, so a name whose bytes are not valid UTF-8 still arrives.
+Path local_path(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return {};
+#ifndef _WIN32
+    if (url.host().isEmpty()) {
+        const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+        return Path(std::string(bytes.constData(), size_t(bytes.size())));
+    }
+#endif
+    return paths::from_qstring(url.toLocalFile());
+}
+
+} // namespace
+
+QLabel* ui_main::_named_label(const QString& text, const QString& object_name)
+{
+    auto* label = new QLabel(text);
+    label->setObjectName(object_name);
+    return label;
+}
+
+QPushButton* ui_main::_pointing_button(const QString& text, const QString& object_name)
+{
+    auto* button = new QPushButton(text);
+    button->setObjectName(object_name);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(config::APP_NAME);
+    setFixedSize(760, 660);
+    setAcceptDrops(true);
+    // Set before any child exists, so every widget is polished with it once.
+    setStyleSheet(window_stylesheet());
+
+    auto* central = new QWidget;
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(34, 28, 34, 18);
+    outer->setSpacing(14);
+    stack = new QStackedWidget;
+    stack->insertWidget(PAGE_WORK, _build_work_page());
+    stack->insertWidget(PAGE_DONE, _build_done_page());
+    outer->addWidget(stack, 1);
+    outer->addLayout(_build_status_strip());
+    setCentralWidget(central);
+
+    _refresh_summary();
+    _update_controls();
+}
+
+MainWindow::~MainWindow()
+{
+    wait_for_worker();
+}
+
+void MainWindow::wait_for_worker()
+{
+    if (worker)
+        worker->wait();
+}
+
+bool MainWindow::_worker_running() const
+{
+    return worker && worker->isRunning();
+}
+
+// ---------------------------------------------------------------- builders
+
+QWidget* MainWindow::_build_work_page()
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(16);
+
+    layout->addWidget(_build_drop_area(), 1);
+    layout->addWidget(_build_summary());
+    layout->addWidget(_build_destination());
+    layout->addWidget(_build_options());
+
+    filler = new QWidget;
+    filler->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    filler->hide();
+    layout->addWidget(filler, 1);
+
+    layout->addWidget(_build_progress());
+
+    primary_button = _pointing_button(config::APP_NAME, QStringLiteral("primaryButton"));
+    connect(primary_button, &QPushButton::clicked, this, &MainWindow::_start);
+    layout->addWidget(primary_button);
+    return page;
+}
+
+QFrame* MainWindow::_build_drop_area()
+{
+    drop_area = new QFrame;
+    drop_area->setObjectName(QStringLiteral("dropArea"));
+    drop_area->setProperty("state", STATE_EMPTY);
+    drop_area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    auto* layout = new QVBoxLayout(drop_area);
+    layout->setContentsMargins(24, 20, 24, 20);
+    layout->setSpacing(0);
+
+    empty_view = _build_empty_view();
+    loaded_view = _build_loaded_view();
+    nested_panel = _build_nested_panel();
+    loaded_view->hide();
+    nested_panel->hide();
+    layout->addWidget(empty_view);
+    layout->addWidget(loaded_view);
+    layout->addWidget(nested_panel);
+    return drop_area;
+}
+
+QWidget* MainWindow::_build_empty_view()
+{
+    auto* view = new QWidget;
+    auto* layout = new QVBoxLayout(view);
+    layout->setContentsMargins(0, 14, 0, 14);
+    layout->setSpacing(12);
+    layout->setAlignment(Qt::AlignCenter);
+
+    drop_icon = new FolderIcon(44, style::MUTED);
+    layout->addWidget(drop_icon, 0, Qt::AlignHCenter);
+
+    auto* headline = _named_label(QStringLiteral("Drag and drop your messy photo folder here"),
+                                 QStringLiteral("dropHeadline"));
+    headline->setAlignment(Qt::AlignCenter);
+    layout->addWidget(headline);
+
+    auto* or_label = _named_label(QStringLiteral("or"), QStringLiteral("dropOr"));
+    or_label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(or_label);
+
+    auto* choose = _pointing_button(QStringLiteral("Choose a folder…"), QStringLiteral("ghostButton"));
+    connect(choose, &QPushButton::clicked, this, &MainWindow::_browse);
+    layout->addWidget(choose, 0, Qt::AlignHCenter);
+    return view;
+}
+
+QWidget* MainWindow::_build_loaded_view()
+{
+    auto* view = new QWidget;
+    auto* layout = new QVBoxLayout(view);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setAlignment(Qt::AlignTop);
+
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(4, 2, 4, 2);
+    row->setSpacing(14);
+    loaded_icon = new FolderIcon(32, style::ACCENT);
+    row->addWidget(loaded_icon, 0, Qt::AlignVCenter);
+
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(1);
+    folder_name = _named_label(QString(), QStringLiteral("folderName"));
+    folder_name->setTextFormat(Qt::PlainText); // a folder's name is never markup
+    folder_count = _named_label(QString(), QStringLiteral("folderCount"));
+    column->addWidget(folder_name);
+    column->addWidget(folder_count);
+    row->addLayout(column, 1);
+
+    auto* change = _pointing_button(QStringLiteral("Change"), QStringLiteral("linkButton"));
+    connect(change, &QPushButton::clicked, this, &MainWindow::_browse);
+    row->addWidget(change, 0, Qt::AlignVCenter);
+
+    layout->addLayout(row);
+    return view;
+}
+
+QFrame* MainWindow::_build_nested_panel()
+{
+    auto* panel = new QFrame;
+    panel->setObjectName(QStringLiteral("nestedPanel"));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(4, 14, 4, 2);
+    layout->setSpacing(8);
+
+    nested_question = _named_label(QString(), QStringLiteral("nestedQuestion"));
+    nested_question->setWordWrap(true);
+    layout->addWidget(nested_question);
+
+    auto answer_row = [layout](QRadioButton* radio, QLabel* count) {
+        auto* row = new QHBoxLayout;
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(12);
+        radio->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        row->addWidget(radio, 1);
+        row->addWidget(count, 0, Qt::AlignRight);
+        layout->addLayout(row);
+    };
+    radio_this = new QRadioButton(QStringLiteral("Just this folder"));
+    count_this = _named_label(QString(), QStringLiteral("folderCount"));
+    answer_row(radio_this, count_this);
+    radio_all = new QRadioButton(QStringLiteral("This folder and the ones inside it"));
+    count_all = _named_label(QString(), QStringLiteral("folderCount"));
+    answer_row(radio_all, count_all);
+
+    auto* note = _named_label(QStringLiteral("Each folder is put in order on its own, starting again at 0001. "
+                                            "Photos never move between folders."),
+                             QStringLiteral("nestedNote"));
+    note->setWordWrap(true);
+    layout->addWidget(note);
+
+    nested_group = new QButtonGroup(this);
+    nested_group->setExclusive(true);
+    nested_group->addButton(radio_this, 0);
+    nested_group->addButton(radio_all, 1);
+    connect(nested_group, &QButtonGroup::buttonToggled, this, [this] { _on_choice_changed(); });
+    return panel;
+}
+
+QBoxLayout* MainWindow::_build_status_strip()
+{
+    auto* strip = new QHBoxLayout;
+    strip->setSpacing(8);
+    strip->addStretch();
+    strip->addWidget(_named_label(QStringLiteral("v") + config::APP_VERSION, QStringLiteral("statusStrip")));
+    return strip;
+}
+
+// ---------------------------------------------------------------- drag and drop
+
+std::vector<Path> MainWindow::_paths_from(const QDropEvent* event) const
+{
+    std::vector<Path> result;
+    const QMimeData* data = event->mimeData();
+    if (!data || !data->hasUrls())
+        return result;
+    for (const QUrl& url : data->urls()) {
+        Path path = local_path(url);
+        if (!path.empty())
+            result.push_back(std::move(path));
+    }
+    return result;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    bool usable = false;
+    for (const Path& path : _paths_from(event))
+        usable = usable || is_folder(path) || has_media_extension(path);
+    if (!usable) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    _set_drop_state(STATE_HOVER);
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData() && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dragLeaveEvent(QDragLeaveEvent*)
+{
+    _set_drop_state(report ? STATE_FILLED : STATE_EMPTY);
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const std::vector<Path> paths = _paths_from(event);
+    event->acceptProposedAction();
+    for (const Path& path : paths) {
+        if (is_folder(path)) {
+            _load_folder(path);
+            return;
+        }
+        if (has_media_extension(path)) {
+            _load_folder(without_trailing_separator(path).parent_path());
+            return;
+        }
+    }
+    _set_drop_state(report ? STATE_FILLED : STATE_EMPTY);
+}
+
+void MainWindow::_set_drop_state(const QString& state)
+{
+    drop_area->setProperty("state", state);
+    drop_area->style()->unpolish(drop_area);
+    drop_area->style()->polish(drop_area);
+    drop_icon->set_colour(state == STATE_HOVER ? style::ACCENT : style::MUTED);
+    const bool filled = state == STATE_FILLED;
+    drop_area->setSizePolicy(QSizePolicy::Preferred, filled ? QSizePolicy::Maximum : QSizePolicy::Expanding);
+    filler->setVisible(filled);
+}
+
+// ---------------------------------------------------------------- loading a folder
+
+void MainWindow::_browse()
+{
+    const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Choose your photo folder"));
+    if (!chosen.isEmpty())
+        _load_folder(paths::from_qstring(chosen));
+}
+
+void MainWindow::_load_folder(const Path& chosen)
+{
+    const Path folder = without_trailing_separator(chosen);
+    scanner::FolderReport inspected = scanner::inspect(folder);
+    if (inspected.is_empty()) {
+        _set_drop_state(report ? STATE_FILLED : STATE_EMPTY);
+        _message(QMessageBox::Information,
+                 QStringLiteral("There are no photos or videos in “%1”.\n\n"
+                                "Try dropping the folder your photos are actually sitting in.")
+                     .arg(paths::name(folder)));
+        return;
+    }
+    report = std::move(inspected);
+    stack->setCurrentIndex(PAGE_WORK);
+    empty_view->hide();
+    loaded_view->show();
+    _set_drop_state(STATE_FILLED);
+
+    const scanner::FolderReport& r = *report;
+    folder_name->setText(paths::name(r.root));
+    const int shown = r.has_subfolders() ? r.total_count() : r.top_level_count();
+    folder_count->setText(QStringLiteral("%1 photos and videos").arg(_count_text(shown)));
+
+    if (r.has_subfolders()) {
+        const int count = int(r.subfolders.size());
+        nested_question->setText(
+            count == 1 ? QStringLiteral("There is 1 more folder inside this one. What should I do with them?")
+                       : QStringLiteral("There are %1 more folders inside this one. What should I do with them?")
+                             .arg(count));
+        radio_all->setText(count > 1 ? QStringLiteral("This folder and the %1 inside it").arg(count)
+                                     : QStringLiteral("This folder and the one inside it"));
+        count_this->setText(QStringLiteral("%1 photos").arg(_count_text(r.top_level_count())));
+        count_all->setText(QStringLiteral("%1 photos").arg(_count_text(r.total_count())));
+        (r.default_include_subfolders() ? radio_all : radio_this)->setChecked(true);
+        nested_panel->show();
+    } else {
+        nested_panel->hide();
+        radio_this->setChecked(true);
+    }
+    _refresh_summary();
+    _update_controls();
+}
+
+int MainWindow::_selected_files_count() const
+{
+    if (!report)
+        return 0;
+    if (report->has_subfolders() && radio_all->isChecked())
+        return report->total_count();
+    return report->top_level_count();
+}
+
+void MainWindow::_update_controls()
+{
+    primary_button->setEnabled(report && _selected_files_count() > 0 && !_worker_running());
+    primary_button->setText(_button_text());
+}
+
+void MainWindow::_on_choice_changed()
+{
+    _refresh_summary();
+    _update_controls();
+}
+
+QMessageBox::StandardButton MainWindow::_message(QMessageBox::Icon icon, const QString& text,
+                                                 QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton default_button)
+{
+    QMessageBox box(icon, config::APP_NAME, text, buttons, this);
+    box.setTextFormat(Qt::PlainText); // folder names and error texts are never markup
+    if (default_button != QMessageBox::NoButton)
+        box.setDefaultButton(default_button);
+    return QMessageBox::StandardButton(box.exec());
+}

@@ -1,0 +1,166 @@
+#pragma once
+// The program's one window: folder intake, the run with its progress, the
+// done page with open and undo, and the folder picture it shows.
+
+#include "paths.h"
+#include "scanner.h"
+#include "style.h"
+#include "worker.h"
+
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QBoxLayout;
+class QButtonGroup;
+class QComboBox;
+class QDropEvent;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+
+// The outline folder with a small photo inside, drawn in one colour.
+class FolderIcon : public QWidget {
+    Q_OBJECT
+public:
+    explicit FolderIcon(int size = 40, const QString& colour = style::MUTED, QWidget* parent = nullptr);
+
+    void set_colour(const QString& colour);
+    const QString& colour() const { return _colour; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString _colour;
+};
+
+namespace ui_main {
+// The SVG text of the folder picture; "{c}" stands for the colour.
+extern const QString _FOLDER_SVG;
+// Counts shown to the user, with a comma between groups of three digits: "1,234".
+QString _count_text(int n);
+// A label or a button with the object name that the style addresses; buttons
+// get the pointing-hand cursor.
+QLabel* _named_label(const QString& text, const QString& object_name);
+QPushButton* _pointing_button(const QString& text, const QString& object_name);
+} // namespace ui_main
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int PAGE_WORK = 0;
+    static constexpr int PAGE_DONE = 1;
+
+    explicit MainWindow(QWidget* parent = nullptr);
+    // Waits for a job that is still running, so that no folder is cut short.
+    ~MainWindow() override;
+
+    // Blocks until the worker's thread has ended. main() calls this after the
+    // event loop returns: closing waits only 3000 ms, and a job is never cut
+    // off in the middle of a folder.
+    void wait_for_worker();
+
+    // ---- state
+    std::optional<scanner::FolderReport> report;
+    std::unique_ptr<::worker::OrganiseWorker> worker;
+    std::optional<::worker::Outcome> last_outcome;
+
+    // ---- widgets (owned by the window through Qt's parent tree)
+    QStackedWidget* stack = nullptr;
+    QFrame* drop_area = nullptr;
+    QWidget* empty_view = nullptr;
+    QWidget* loaded_view = nullptr;
+    QFrame* nested_panel = nullptr;
+    FolderIcon* drop_icon = nullptr;
+    FolderIcon* loaded_icon = nullptr;
+    QLabel* folder_name = nullptr;
+    QLabel* folder_count = nullptr;
+    QLabel* nested_question = nullptr;
+    QRadioButton* radio_this = nullptr;
+    QRadioButton* radio_all = nullptr;
+    QButtonGroup* nested_group = nullptr;
+    QLabel* count_this = nullptr;
+    QLabel* count_all = nullptr;
+    QWidget* filler = nullptr;
+    QPushButton* primary_button = nullptr;
+
+    QFrame* summary_box = nullptr;
+    QLabel* summary_text = nullptr;
+    QFrame* destination_box = nullptr;
+    QRadioButton* radio_copy = nullptr;
+    QRadioButton* radio_place = nullptr;
+    QButtonGroup* place_group = nullptr;
+    QLabel* place_hint = nullptr;
+    QPushButton* options_toggle = nullptr;
+    QFrame* options_panel = nullptr;
+    QComboBox* name_style = nullptr;
+    QLabel* naming_warning = nullptr;
+    QWidget* progress_box = nullptr;
+    QProgressBar* progress_bar = nullptr;
+    QLabel* progress_label = nullptr;
+    QLabel* progress_count = nullptr;
+    QLabel* success_headline = nullptr;
+    QLabel* success_body = nullptr;
+    QPushButton* btn_open = nullptr;
+    QPushButton* btn_undo = nullptr;
+    QPushButton* btn_again = nullptr;
+
+    // ---- folder intake
+    std::vector<Path> _paths_from(const QDropEvent* event) const;
+    void _set_drop_state(const QString& state);
+    void _browse();
+    void _load_folder(const Path& folder);
+    int _selected_files_count() const;
+    void _update_controls();
+    void _on_choice_changed();
+
+    // ---- summary, options, run, results and undo
+    void _refresh_summary();
+    void _refresh_place_hint();
+    QString _copy_folder_name() const;
+    QString _button_text() const;
+    void _toggle_options();
+    void _naming_changed(int index);
+    void _start();
+    void _on_progress(int done, int total, const QString& message);
+    void _on_failed(const QString& reason);
+    void _on_finished(const ::worker::Outcome& outcome);
+    void _open_result();
+    void _undo();
+    void _reset();
+
+    // ---- builders
+    QWidget* _build_work_page();
+    QWidget* _build_empty_view();
+    QWidget* _build_loaded_view();
+    QFrame* _build_nested_panel();
+    QFrame* _build_summary();
+    QFrame* _build_destination();
+    QWidget* _build_options();
+    QWidget* _build_progress();
+    QWidget* _build_done_page();
+    QBoxLayout* _build_status_strip();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool _worker_running() const;
+    QFrame* _build_drop_area();
+    // A modal box over the window, titled APP_NAME; returns the button pressed.
+    QMessageBox::StandardButton _message(QMessageBox::Icon icon, const QString& text,
+                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                         QMessageBox::StandardButton default_button = QMessageBox::NoButton);
+};

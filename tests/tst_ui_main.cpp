@@ -1,0 +1,871 @@
+// The main window driven as a user would: drops, the nested-folder question,
+// runs through the real worker, the done page, undo and closing mid-run.
+// Message boxes are answered by a timer that finds the active modal widget.
+
+#include "config.h"
+#include "ui_main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
+namespace fs = std::filesystem;
+using worker::Outcome;
+
+namespace {
+
+const QString CAMERA = QStringLiteral(SORVANE_TESTDATA "/camera");
+const QStringList JPEGS{"Apple.jpg",   "Canon.jpg",  "FujiFilm.jpg", "GoPro.jpg",  "Kodak.jpg",
+                        "Motorola.jpg", "NikonD70.jpg", "Olympus.jpg", "Panasonic.jpg", "Pentax.jpg",
+                        "Sigma.jpg",   "Sony.jpg",   "InfiRay.jpg"};
+
+// What a message box showed, seen from the test.
+struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton default_button = QMessageBox::NoButton;
+    QWidget* parent = nullptr;
+    bool modal = false;
+};
+
+// Answers every modal message box that opens while it lives: `answer` when
+// the box has that button, else OK. Records what each box showed.
+class BoxAnswerer {
+public:
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
+    QList<SeenBox> seen;
+
+    BoxAnswerer()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+        m_timer.start(5);
+    }
+
+private:
+    void poll()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        QPushButton* def = box->defaultButton();
+        seen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                     def ? box->standardButton(def) : QMessageBox::NoButton, box->parentWidget(),
+                     box->isModal()});
+        QAbstractButton* button = box->button(answer);
+        if (!button)
+            button = box->button(QMessageBox::Ok);
+        if (button)
+            button->click();
+        else
+            box->reject();
+    }
+    QTimer m_timer;
+};
+
+Path path_of(const QString& text)
+{
+    return paths::from_qstring(text);
+}
+
+void make_dirs(const QString& folder)
+{
+    QVERIFY(QDir().mkpath(folder));
+}
+
+// Private copies of the camera JPEGs, made once; photos in the test folders
+// are hard links to them, which keeps setting up thousands of files cheap.
+QString g_photo_source;
+
+// Puts real camera JPEGs into folder under the names prefix0001.jpg, ….
+void put_photos(const QString& folder, int count, const QString& prefix = QStringLiteral("IMG_"))
+{
+    make_dirs(folder);
+    for (int i = 0; i < count; ++i) {
+        const QString target = QStringLiteral("%1/%2%3.jpg").arg(folder, prefix).arg(i + 1, 4, 10, QChar('0'));
+        const QString source = g_photo_source + '/' + JPEGS[i % JPEGS.size()];
+        std::error_code error;
+        fs::create_hard_link(path_of(source), path_of(target), error);
+        if (error)
+            QVERIFY2(QFile::copy(source, target), qPrintable(target));
+    }
+}
+
+// Empty files that count as photos: inspection never opens a file.
+void put_names(const QString& folder, int count)
+{
+    make_dirs(folder);
+    for (int i = 0; i < count; ++i) {
+        QFile file(QStringLiteral("%1/P%2.jpg").arg(folder).arg(i, 5, 10, QChar('0')));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+}
+
+void put_file(const QString& path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+}
+
+QStringList names_in(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+QUrl url_of(const QString& path)
+{
+    return QUrl::fromLocalFile(path);
+}
+
+bool send_drag_enter(MainWindow& window, QMimeData& data)
+{
+    QDragEnterEvent enter(QPoint(40, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    return enter.isAccepted();
+}
+
+// A whole drag: enter, and when the window takes it, the drop.
+bool drop_urls(MainWindow& window, const QList<QUrl>& urls)
+{
+    QMimeData data;
+    data.setUrls(urls);
+    if (!send_drag_enter(window, data))
+        return false;
+    QDropEvent drop(QPointF(40, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    return drop.isAccepted();
+}
+
+QString drop_state(const MainWindow& window)
+{
+    return window.drop_area->property("state").toString();
+}
+
+bool shown(const QWidget* widget)
+{
+    return !widget->isHidden();
+}
+
+// Waits until the run has ended and its thread's own finished signal has reached the window.
+void wait_for_run(MainWindow& window)
+{
+    QVERIFY(window.worker);
+    QTRY_VERIFY_WITH_TIMEOUT(!window.worker->isRunning(), 120000);
+    QTRY_COMPARE(window.primary_button->text(), config::APP_NAME);
+}
+
+} // namespace
+
+class TestUiMain : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_config;
+    QTemporaryDir m_photos;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<BoxAnswerer> m_boxes;
+
+    QString dir(const QString& relative = {}) const
+    {
+        return relative.isEmpty() ? m_dir->path() : m_dir->path() + '/' + relative;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The style writes its tick image into the per-user folder; keep it here.
+        QVERIFY(m_config.isValid());
+        qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+        QVERIFY(m_photos.isValid());
+        g_photo_source = m_photos.path();
+        for (const QString& name : JPEGS)
+            QVERIFY(QFile::copy(CAMERA + '/' + name, m_photos.filePath(name)));
+    }
+
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_boxes = std::make_unique<BoxAnswerer>();
+    }
+
+    void cleanup()
+    {
+        m_boxes.reset();
+        m_dir.reset();
+    }
+
+    // ------------------------------------------------------------ intake
+
+    void starts_empty()
+    {
+        MainWindow window;
+        window.show();
+        QCOMPARE(window.windowTitle(), config::APP_NAME);
+        QCOMPARE(window.size(), QSize(760, 660));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QVERIFY(window.acceptDrops());
+        QVERIFY(window.styleSheet().contains("#dropArea"));
+        QVERIFY(QFile::exists(m_config.path() + "/Sorvane/tick.svg"));
+
+        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+        QCOMPARE(drop_state(window), QStringLiteral("empty"));
+        QVERIFY(shown(window.empty_view));
+        QVERIFY(!shown(window.loaded_view));
+        QVERIFY(!shown(window.nested_panel));
+        QVERIFY(!shown(window.summary_box));
+        QVERIFY(!shown(window.destination_box));
+        QVERIFY(!shown(window.filler));
+        QVERIFY(!shown(window.progress_box));
+        QVERIFY(window.options_toggle->isVisible());
+        QCOMPARE(window.options_toggle->text(), QStringLiteral("▸  Naming options"));
+        QVERIFY(!window.primary_button->isEnabled());
+        QCOMPARE(window.primary_button->text(), QStringLiteral("Sorvane"));
+        QVERIFY(window.radio_copy->isChecked());
+        QVERIFY(!window.radio_this->isChecked() && !window.radio_all->isChecked());
+        QCOMPARE(window.name_style->count(), 4);
+        QCOMPARE(window.name_style->itemText(0), QStringLiteral("0001_IMG_4823.jpg"));
+        QCOMPARE(window.name_style->currentData().toString(), QStringLiteral("original"));
+    }
+
+    void drop_picks_the_folder_data()
+    {
+        QTest::addColumn<QStringList>("dropped");
+        QTest::addColumn<QString>("loaded");
+        // Trip holds photos; Other holds one photo; notes.txt sits beside them.
+        QTest::newRow("one photo loads its folder") << QStringList{"Trip/IMG_0002.jpg"} << "Trip";
+        QTest::newRow("a folder with a trailing slash") << QStringList{"Trip/"} << "Trip";
+        QTest::newRow("first usable item decides")
+            << QStringList{"notes.txt", "Other", "Trip/IMG_0001.jpg"} << "Other";
+        QTest::newRow("web link passed over") << QStringList{"https://example.com/a.jpg", "Trip/IMG_0001.jpg"}
+                                              << "Trip";
+    }
+
+    void drop_picks_the_folder()
+    {
+        QFETCH(QStringList, dropped);
+        QFETCH(QString, loaded);
+        put_photos(dir("Trip"), 3);
+        put_photos(dir("Other"), 1);
+        put_file(dir("notes.txt"));
+        QList<QUrl> urls;
+        for (const QString& item : dropped)
+            urls << (item.startsWith("https:") ? QUrl(item) : url_of(dir(item)));
+
+        MainWindow window;
+        window.show();
+        QVERIFY(drop_urls(window, urls));
+        QVERIFY(window.report);
+        QCOMPARE(window.report->root, path_of(dir(loaded)));
+        QCOMPARE(window.folder_name->text(), loaded);
+        QCOMPARE(drop_state(window), QStringLiteral("filled"));
+        QVERIFY(!shown(window.empty_view));
+        QVERIFY(shown(window.loaded_view));
+        QVERIFY(shown(window.filler));
+        QCOMPARE(window.drop_area->sizePolicy().verticalPolicy(), QSizePolicy::Maximum);
+        QVERIFY(window.primary_button->isEnabled());
+        QVERIFY(m_boxes->seen.isEmpty());
+    }
+
+    void nested_panel_data()
+    {
+        QTest::addColumn<QStringList>("layout"); // "folder:count" entries
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("question"); // empty: no panel
+        QTest::addColumn<QString>("all_text");
+        QTest::addColumn<QString>("count_this");
+        QTest::addColumn<QString>("count_all");
+        QTest::addColumn<bool>("all_checked");
+        QTest::addColumn<QString>("summary");
+
+        QTest::newRow("flat, 1,234 at the top")
+            << QStringList{".:1234"} << "1,234 photos and videos" << "" << "" << "" << "" << false
+            << "All <b>1,234</b> photos and videos will be put in order.";
+        QTest::newRow("nothing at the top, one of three subfolders holds 5")
+            << QStringList{"A:0", "B:5", "C:0"} << "5 photos and videos"
+            << "There are 3 more folders inside this one. What should I do with them?"
+            << "This folder and the 3 inside it" << "0 photos" << "5 photos" << true
+            << "All <b>5</b> photos and videos will be put in order.";
+        QTest::newRow("one subfolder")
+            << QStringList{".:0", "Only:2"} << "2 photos and videos"
+            << "There is 1 more folder inside this one. What should I do with them?"
+            << "This folder and the one inside it" << "0 photos" << "2 photos" << true
+            << "All <b>2</b> photos and videos will be put in order.";
+        QTest::newRow("photos at the top and below")
+            << QStringList{".:1200", "Day 1:30", "Day 1/Beach:4", "Day 2:0"} << "1,234 photos and videos"
+            << "There are 2 more folders inside this one. What should I do with them?"
+            << "This folder and the 2 inside it" << "1,200 photos" << "1,234 photos" << false
+            << "All <b>1,200</b> photos and videos will be put in order.";
+        QTest::newRow("subfolders without media")
+            << QStringList{".:3", "Empty:0", "Deep/Deeper:0"} << "3 photos and videos" << "" << "" << "" << ""
+            << false << "All <b>3</b> photos and videos will be put in order.";
+    }
+
+    void nested_panel()
+    {
+        QFETCH(QStringList, layout);
+        QFETCH(QString, count);
+        QFETCH(QString, question);
+        QFETCH(QString, all_text);
+        QFETCH(QString, count_this);
+        QFETCH(QString, count_all);
+        QFETCH(bool, all_checked);
+        QFETCH(QString, summary);
+        for (const QString& entry : layout) {
+            const QStringList parts = entry.split(':');
+            put_names(dir("Trip/" + parts[0]), parts[1].toInt());
+        }
+
+        MainWindow window;
+        window.show();
+        window._load_folder(path_of(dir("Trip")));
+        QCOMPARE(window.folder_count->text(), count);
+        QCOMPARE(window.summary_text->text(), summary);
+        QVERIFY(shown(window.summary_box));
+        QVERIFY(shown(window.destination_box));
+        QCOMPARE(shown(window.nested_panel), !question.isEmpty());
+        QCOMPARE(window.radio_all->isChecked(), all_checked);
+        QCOMPARE(window.radio_this->isChecked(), !all_checked);
+        QCOMPARE(window.primary_button->isEnabled(), window._selected_files_count() > 0);
+        if (question.isEmpty())
+            return;
+        QCOMPARE(window.nested_question->text(), question);
+        QCOMPARE(window.radio_this->text(), QStringLiteral("Just this folder"));
+        QCOMPARE(window.radio_all->text(), all_text);
+        QCOMPARE(window.count_this->text(), count_this);
+        QCOMPARE(window.count_all->text(), count_all);
+
+        // Switching the answer moves the count and the button with it.
+        window.radio_this->setChecked(true);
+        QCOMPARE(window.primary_button->isEnabled(), window.report->top_level_count() > 0);
+        QCOMPARE(window.summary_text->text(),
+                 QStringLiteral("All <b>%1</b> photos and videos will be put in order.")
+                     .arg(ui_main::_count_text(window.report->top_level_count())));
+        window.radio_all->setChecked(true);
+        QVERIFY(window.primary_button->isEnabled());
+        QCOMPARE(window.primary_button->text(), QStringLiteral("Sorvane"));
+    }
+
+    void drag_states_data()
+    {
+        QTest::addColumn<bool>("loaded_before");
+        QTest::newRow("nothing loaded") << false;
+        QTest::newRow("a folder loaded") << true;
+    }
+
+    void drag_states()
+    {
+        QFETCH(bool, loaded_before);
+        put_photos(dir("Trip"), 2);
+        put_file(dir("notes.txt"));
+        put_file(dir("readme.md"));
+        MainWindow window;
+        window.show();
+        if (loaded_before)
+            window._load_folder(path_of(dir("Trip")));
+        const QString rest = loaded_before ? "filled" : "empty";
+        QCOMPARE(drop_state(window), rest);
+
+        // Text files and web links are refused and leave the look alone.
+        QMimeData text_files;
+        text_files.setUrls({url_of(dir("notes.txt")), url_of(dir("readme.md")), QUrl("https://example.com/")});
+        QVERIFY(!send_drag_enter(window, text_files));
+        QCOMPARE(drop_state(window), rest);
+        QMimeData plain_text;
+        plain_text.setText(dir("Trip"));
+        QVERIFY(!send_drag_enter(window, plain_text));
+        QCOMPARE(drop_state(window), rest);
+
+        // A usable drag lights the area up; leaving puts the look back.
+        QMimeData photo;
+        photo.setUrls({url_of(dir("notes.txt")), url_of(dir("Trip/IMG_0001.jpg"))});
+        QVERIFY(send_drag_enter(window, photo));
+        QCOMPARE(drop_state(window), QStringLiteral("hover"));
+        QCOMPARE(window.drop_icon->colour(), style::ACCENT);
+        QVERIFY(!shown(window.filler));
+        QCOMPARE(window.drop_area->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(&window, &leave);
+        QCOMPARE(drop_state(window), rest);
+        QCOMPARE(window.drop_icon->colour(), style::MUTED);
+        QCOMPARE(shown(window.filler), loaded_before);
+
+        // A drop that yields nothing usable is taken and changes nothing.
+        QVERIFY(send_drag_enter(window, photo));
+        QMimeData nothing;
+        nothing.setUrls({url_of(dir("notes.txt"))});
+        QDropEvent drop(QPointF(40, 40), Qt::CopyAction, &nothing, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window, &drop);
+        QVERIFY(drop.isAccepted());
+        QCOMPARE(drop_state(window), rest);
+        QCOMPARE(bool(window.report), loaded_before);
+        QVERIFY(m_boxes->seen.isEmpty());
+    }
+
+    void folder_without_media_keeps_the_loaded_one()
+    {
+        put_photos(dir("Trip"), 2);
+        make_dirs(dir("Nothing here/Sub"));
+        put_file(dir("Nothing here/notes.txt"));
+        put_file(dir("Nothing here/._IMG_0001.JPG"));
+
+        MainWindow window;
+        window.show();
+        QVERIFY(drop_urls(window, {url_of(dir("Nothing here"))}));
+        QCOMPARE(m_boxes->seen.size(), 1);
+        QVERIFY(!window.report);
+        QCOMPARE(drop_state(window), QStringLiteral("empty"));
+        QVERIFY(shown(window.empty_view));
+
+        window._load_folder(path_of(dir("Trip")));
+        QVERIFY(drop_urls(window, {url_of(dir("Nothing here"))}));
+        QCOMPARE(m_boxes->seen.size(), 2);
+        const SeenBox& box = m_boxes->seen.last();
+        QCOMPARE(box.title, config::APP_NAME);
+        QCOMPARE(box.icon, QMessageBox::Information);
+        QCOMPARE(box.text, QStringLiteral("There are no photos or videos in “Nothing here”.\n\n"
+                                          "Try dropping the folder your photos are actually sitting in."));
+        QCOMPARE(box.parent, &window);
+        QVERIFY(box.modal);
+        QCOMPARE(window.report->root, path_of(dir("Trip")));
+        QCOMPARE(window.folder_name->text(), QStringLiteral("Trip"));
+        QCOMPARE(drop_state(window), QStringLiteral("filled"));
+        QVERIFY(window.primary_button->isEnabled());
+
+        // A folder that is gone, or a file given as a folder, ends the same way.
+        window._load_folder(path_of(dir("Vanished")));
+        window._load_folder(path_of(dir("Trip/IMG_0001.jpg")));
+        QCOMPARE(m_boxes->seen.size(), 4);
+        QVERIFY(m_boxes->seen[2].text.startsWith("There are no photos or videos in “Vanished”."));
+        QCOMPARE(window.report->root, path_of(dir("Trip")));
+    }
+
+    void folder_name_with_invalid_utf8()
+    {
+        // Linux names are bytes; the dropped folder must be reached under its exact name.
+        const Path folder = path_of(dir()) / std::string("Trip\xff\xfe");
+        fs::create_directory(folder);
+        fs::copy_file(path_of(CAMERA + "/Apple.jpg"), folder / "IMG_0001.jpg");
+        const QByteArray encoded = "file://" + QByteArray::fromStdString(folder.native()).toPercentEncoding("/");
+        MainWindow window;
+        window.show();
+        QVERIFY(drop_urls(window, {QUrl::fromEncoded(encoded)}));
+        QVERIFY(window.report);
+        QCOMPARE(window.report->root, folder);
+        QCOMPARE(window.folder_count->text(), QStringLiteral("1 photos and videos"));
+        fs::remove_all(folder); // QTemporaryDir cannot reach it by its text name
+    }
+
+    void starts_without_a_per_user_folder()
+    {
+        // A per-user folder that cannot be made costs the tick image only.
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", "/dev/null/config");
+        MainWindow window;
+        qputenv("XDG_CONFIG_HOME", saved);
+        QVERIFY(window.styleSheet().contains("#dropArea"));
+        QVERIFY(!window.styleSheet().contains("image:"));
+        QVERIFY(!window.styleSheet().contains("__TICK__"));
+        QVERIFY(!window.primary_button->isEnabled());
+    }
+
+    // ------------------------------------------------------------ summary and options
+
+    void copy_hint_names_the_free_folder()
+    {
+        put_photos(dir("Trip"), 2);
+        make_dirs(dir("Trip (in order)"));
+        MainWindow window;
+        window.show();
+        window._load_folder(path_of(dir("Trip")));
+        QCOMPARE(window.place_hint->text(), QStringLiteral("A new folder called “Trip (in order) 2” appears next to this "
+                                                           "one. Your originals are never touched."));
+        // Asked afresh: once that name is taken too, the hint moves on.
+        make_dirs(dir("Trip (in order) 2"));
+        window.radio_place->setChecked(true);
+        QCOMPARE(window.place_hint->text(),
+                 QStringLiteral("The photos inside “Trip” are renamed. A one-click undo is saved in the folder."));
+        window.radio_copy->setChecked(true);
+        QVERIFY(window.place_hint->text().contains("“Trip (in order) 3”"));
+    }
+
+    void naming_options_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("warns");
+        QTest::newRow("original") << 0 << "0001_IMG_4823.jpg" << false;
+        QTest::newRow("date_original") << 1 << "0001_2023-07-14_IMG_4823.jpg" << false;
+        QTest::newRow("date") << 2 << "0001_2023-07-14.jpg" << true;
+        QTest::newRow("plain") << 3 << "0001_Photo.jpg" << true;
+    }
+
+    void naming_options()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, label);
+        QFETCH(bool, warns);
+        MainWindow window;
+        window.show();
+        window.options_toggle->click();
+        QVERIFY(window.options_panel->isVisible());
+        QCOMPARE(window.options_toggle->text(), QStringLiteral("▾  Naming options"));
+        window.name_style->setCurrentIndex(3 - index); // start from another item
+        window.name_style->setCurrentIndex(index);
+        QCOMPARE(window.name_style->currentText(), label);
+        QCOMPARE(window.naming_warning->isVisible(), warns);
+        if (warns)
+            QCOMPARE(window.naming_warning->text(),
+                     QStringLiteral("This replaces the name each photo has now. Pick one of the first two to keep it."));
+        window.options_toggle->click();
+        QVERIFY(!window.options_panel->isVisible());
+        QCOMPARE(window.options_toggle->text(), QStringLiteral("▸  Naming options"));
+    }
+
+    void progress_counts()
+    {
+        MainWindow window;
+        window._on_progress(0, 0, QStringLiteral("Reading the date on each photo…"));
+        QCOMPARE(window.progress_bar->maximum(), 1);
+        QCOMPARE(window.progress_count->text(), QStringLiteral("0 of 0"));
+        window._on_progress(1234, 20000, QStringLiteral("Putting your photos in order…"));
+        QCOMPARE(window.progress_bar->maximum(), 20000);
+        QCOMPARE(window.progress_bar->value(), 1234);
+        QCOMPARE(window.progress_label->text(), QStringLiteral("Putting your photos in order…"));
+        QCOMPARE(window.progress_count->text(), QStringLiteral("1,234 of 20,000"));
+    }
+
+    // ------------------------------------------------------------ results
+
+    void finished_page_data()
+    {
+        QTest::addColumn<bool>("renamed");
+        QTest::addColumn<int>("folders");
+        QTest::addColumn<int>("problems");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("box"); // empty: no box
+
+        QTest::newRow("copy, one folder")
+            << false << 1 << 0
+            << "All 1,234 photos are in a new folder called “Trip (in order)”. Your original folder is untouched." << "";
+        QTest::newRow("rename, three folders, seven problems")
+            << true << 3 << 7
+            << "All 1,234 photos in “Trip” have been renamed. Open the folder and they will be in the order you took "
+               "them. (3 folders were tidied.)"
+            << "7 file(s) could not be changed, most likely because another program has them open. Everything else "
+               "was done.\n\nf1.jpg: Permission denied\nf2.jpg: Permission denied\nf3.jpg: Permission denied\n"
+               "f4.jpg: Permission denied\nf5.jpg: Permission denied";
+        QTest::newRow("copy, two problems")
+            << false << 2 << 2
+            << "All 1,234 photos are in a new folder called “Trip (in order)”. Your original folder is untouched. "
+               "(2 folders were tidied.)"
+            << "2 file(s) could not be changed, most likely because another program has them open. Everything else "
+               "was done.\n\nf1.jpg: Permission denied\nf2.jpg: Permission denied";
+    }
+
+    void finished_page()
+    {
+        QFETCH(bool, renamed);
+        QFETCH(int, folders);
+        QFETCH(int, problems);
+        QFETCH(QString, body);
+        QFETCH(QString, box);
+        Outcome outcome;
+        outcome.processed = 1234;
+        outcome.renamed_in_place = renamed;
+        outcome.destination = path_of(renamed ? "/photos/Trip" : "/photos/Trip (in order)");
+        if (renamed)
+            outcome.undo_folder = path_of("/photos/Trip/Day 2");
+        outcome.folders_touched = folders;
+        for (int i = 1; i <= problems; ++i)
+            outcome.problems << QStringLiteral("f%1.jpg: Permission denied").arg(i);
+
+        MainWindow window;
+        window.show();
+        window._on_finished(outcome);
+        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
+        QCOMPARE(window.success_headline->text(), QStringLiteral("Success! Your photos are now in chronological order."));
+        QCOMPARE(window.success_body->text(), body);
+        QCOMPARE(window.btn_open->text(), renamed ? QStringLiteral("Open the folder") : QStringLiteral("Open the new folder"));
+        QCOMPARE(window.btn_undo->isVisible(), renamed);
+        QVERIFY(window.btn_again->isVisible());
+        QCOMPARE(m_boxes->seen.size(), box.isEmpty() ? 0 : 1);
+        if (!box.isEmpty()) {
+            QCOMPARE(m_boxes->seen[0].text, box);
+            QCOMPARE(m_boxes->seen[0].icon, QMessageBox::Information);
+            QCOMPARE(m_boxes->seen[0].title, config::APP_NAME);
+        }
+    }
+
+    // ------------------------------------------------------------ whole runs
+
+    void copy_run_with_subfolders()
+    {
+        put_photos(dir("Trip"), 3);
+        put_photos(dir("Trip/Day 1/Beach"), 2);
+        put_photos(dir("Trip/Day 2"), 4, "DSC_");
+        MainWindow window;
+        window.show();
+        QVERIFY(drop_urls(window, {url_of(dir("Trip"))}));
+        QVERIFY(window.radio_this->isChecked());
+        window.radio_all->click();
+        QCOMPARE(window.summary_text->text(), QStringLiteral("All <b>9</b> photos and videos will be put in order."));
+
+        QTest::mouseClick(window.primary_button, Qt::LeftButton);
+        QVERIFY(!window.primary_button->isEnabled());
+        QCOMPARE(window.primary_button->text(), QStringLiteral("Working…"));
+        QVERIFY(shown(window.progress_box));
+        QVERIFY(!shown(window.summary_box));
+        QCOMPARE(window.progress_label->text(), QStringLiteral("Reading the date on each photo…"));
+        QVERIFY(window.worker->include_subfolders);
+        QVERIFY(!window.worker->rename_in_place);
+        QVERIFY(window.worker->fix_dates);
+        QCOMPARE(window.worker->name_style, QStringLiteral("original"));
+        wait_for_run(window);
+
+        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
+        QVERIFY(!shown(window.progress_box));
+        QCOMPARE(window.progress_count->text(), QStringLiteral("9 of 9"));
+        QCOMPARE(window.success_body->text(),
+                 QStringLiteral("All 9 photos are in a new folder called “Trip (in order)”. Your original folder is "
+                                "untouched. (3 folders were tidied.)"));
+        QCOMPARE(window.btn_open->text(), QStringLiteral("Open the new folder"));
+        QVERIFY(!window.btn_undo->isVisible());
+        QCOMPARE(names_in(dir("Trip (in order)")).size(), 3);
+        QCOMPARE(names_in(dir("Trip (in order)/Day 1/Beach")).size(), 2);
+        QCOMPARE(names_in(dir("Trip (in order)/Day 2")).size(), 4);
+        QVERIFY(names_in(dir("Trip (in order)/Day 2")).first().startsWith("0001_"));
+        QCOMPARE(names_in(dir("Trip")).size(), 3);
+        QVERIFY(m_boxes->seen.isEmpty());
+
+        // "Fix another folder": back to the start, the choices kept.
+        window.name_style->setCurrentIndex(1);
+        window.btn_again->click();
+        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+        QVERIFY(!window.report && !window.last_outcome);
+        QVERIFY(shown(window.empty_view));
+        QVERIFY(!shown(window.loaded_view) && !shown(window.nested_panel));
+        QVERIFY(!shown(window.summary_box) && !shown(window.destination_box));
+        QCOMPARE(drop_state(window), QStringLiteral("empty"));
+        QVERIFY(!window.primary_button->isEnabled());
+        QCOMPARE(window.name_style->currentIndex(), 1);
+        QVERIFY(window.radio_copy->isChecked());
+        QVERIFY(window.worker);
+    }
+
+    void rename_in_place_then_undo()
+    {
+        put_photos(dir("Trip"), 6);
+        const QStringList before = names_in(dir("Trip"));
+        MainWindow window;
+        window.show();
+        window._load_folder(path_of(dir("Trip")));
+        window.radio_place->click();
+        window.primary_button->click();
+        wait_for_run(window);
+
+        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
+        QCOMPARE(window.success_body->text(), QStringLiteral("All 6 photos in “Trip” have been renamed. Open the folder "
+                                                             "and they will be in the order you took them."));
+        QCOMPARE(window.btn_open->text(), QStringLiteral("Open the folder"));
+        QVERIFY(window.btn_undo->isVisible());
+        const QStringList renamed = names_in(dir("Trip"));
+        QVERIFY(renamed.contains(config::UNDO_FILENAME));
+        QVERIFY(renamed != before);
+
+        // No: nothing changes, the done page stays.
+        m_boxes->answer = QMessageBox::No;
+        window.btn_undo->click();
+        QCOMPARE(m_boxes->seen.size(), 1);
+        const SeenBox question = m_boxes->seen[0];
+        QCOMPARE(question.text, QStringLiteral("Put every photo back to the name it had before?"));
+        QCOMPARE(question.icon, QMessageBox::Question);
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(question.default_button, QMessageBox::Yes);
+        QCOMPARE(question.title, config::APP_NAME);
+        QCOMPARE(names_in(dir("Trip")), renamed);
+        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
+
+        // Yes: the names come back and the window starts over.
+        m_boxes->answer = QMessageBox::Yes;
+        window.btn_undo->click();
+        QCOMPARE(m_boxes->seen.size(), 3);
+        QCOMPARE(m_boxes->seen[2].text, QStringLiteral("6 photos put back the way they were."));
+        QCOMPARE(names_in(dir("Trip")), before);
+        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+        QVERIFY(!window.report && !window.last_outcome);
+        QVERIFY(!window.primary_button->isEnabled());
+        QVERIFY(window.radio_place->isChecked());
+    }
+
+    void undo_without_record()
+    {
+        put_photos(dir("Trip"), 2);
+        MainWindow window;
+        window.show();
+        window._load_folder(path_of(dir("Trip")));
+        window.radio_place->click();
+        window.primary_button->click();
+        wait_for_run(window);
+        QVERIFY(QFile::remove(dir("Trip/" + config::UNDO_FILENAME)));
+        m_boxes->answer = QMessageBox::Yes;
+        window.btn_undo->click();
+        QCOMPARE(m_boxes->seen.size(), 2);
+        QCOMPARE(m_boxes->seen[1].text, QStringLiteral("Nothing to put back — the folder has already been changed since."));
+        QVERIFY(!window.report);
+        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+    }
+
+    void run_without_photos()
+    {
+        // The nested photos go away between loading and pressing the button.
+        put_photos(dir("Trip/Day 1"), 2);
+        MainWindow window;
+        window.show();
+        window._load_folder(path_of(dir("Trip")));
+        QVERIFY(window.radio_all->isChecked());
+        QVERIFY(QDir(dir("Trip/Day 1")).removeRecursively());
+        window.primary_button->click();
+        QTRY_COMPARE(m_boxes->seen.size(), 1);
+        wait_for_run(window);
+        QCOMPARE(m_boxes->seen[0].text, QStringLiteral("There are no photos in the part of the folder you chose."));
+        QCOMPARE(m_boxes->seen[0].icon, QMessageBox::Information);
+        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+        QVERIFY(window.report);
+        QVERIFY(shown(window.summary_box));
+        QVERIFY(!shown(window.progress_box));
+        QVERIFY(window.primary_button->isEnabled());
+        QVERIFY(!QFile::exists(dir("Trip (in order)")));
+    }
+
+    void failed_run()
+    {
+        // The copy folder's name is over the file-name limit, so it cannot be made.
+        const QString name = QString(250, QChar('t'));
+        put_photos(dir(name), 2);
+        MainWindow window;
+        window.show();
+        window._load_folder(path_of(dir(name)));
+        window.primary_button->click();
+        QTRY_COMPARE(m_boxes->seen.size(), 1);
+        wait_for_run(window);
+        const SeenBox& box = m_boxes->seen[0];
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.title, config::APP_NAME);
+        QVERIFY2(box.text.startsWith("Something stopped the app part-way through:\n\n"), qPrintable(box.text));
+        QVERIFY2(box.text.contains(name + " (in order)"), qPrintable(box.text)); // the error's full text
+        QVERIFY(box.text.endsWith(
+            "\n\nNothing has been deleted. Close any programs using these photos and try again."));
+        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+        QVERIFY(window.report);
+        QVERIFY(shown(window.summary_box));
+        QVERIFY(!shown(window.progress_box));
+        QVERIFY(window.primary_button->isEnabled());
+        QCOMPARE(names_in(dir(name)).size(), 2);
+    }
+
+    void folder_dropped_during_run()
+    {
+        put_photos(dir("First"), 400);
+        put_photos(dir("Second"), 2);
+        const QStringList second_before = names_in(dir("Second"));
+        MainWindow window;
+        window.show();
+        window._load_folder(path_of(dir("First")));
+        window.primary_button->click();
+        QVERIFY(window.worker->isRunning());
+        QVERIFY(drop_urls(window, {url_of(dir("Second"))}));
+        QCOMPARE(window.report->root, path_of(dir("Second")));
+        QCOMPARE(window.folder_name->text(), QStringLiteral("Second"));
+        QVERIFY(shown(window.summary_box));
+        QVERIFY(window.worker->isRunning());
+        QVERIFY(!window.primary_button->isEnabled());
+        QCOMPARE(window.primary_button->text(), QStringLiteral("Working…"));
+        // Keys and clicks on the disabled button start nothing.
+        auto* running = window.worker.get();
+        window.primary_button->click();
+        QTest::keyClick(window.primary_button, Qt::Key_Space);
+        QCOMPARE(window.worker.get(), running);
+        wait_for_run(window);
+        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
+        QVERIFY(window.success_body->text().contains("“First (in order)”"));
+        QCOMPARE(names_in(dir("First (in order)")).size(), 400);
+        QCOMPARE(names_in(dir("Second")), second_before);
+        QVERIFY(!QFile::exists(dir("Second (in order)")));
+        QVERIFY(window.primary_button->isEnabled());
+
+        // Dropping a folder while the done page shows brings the work page back.
+        QVERIFY(drop_urls(window, {url_of(dir("Second"))}));
+        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+        QCOMPARE(window.folder_name->text(), QStringLiteral("Second"));
+    }
+
+    void closing_during_run_data()
+    {
+        QTest::addColumn<QString>("phase"); // the progress message at the moment of closing
+        QTest::newRow("reading dates") << "Reading the date on each photo…";
+        QTest::newRow("putting in order") << "Putting your photos in order…";
+    }
+
+    void closing_during_run()
+    {
+        QFETCH(QString, phase);
+        const int folders = 20, per_folder = 60;
+        for (int f = 0; f < folders; ++f)
+            put_photos(dir(QStringLiteral("Big/Part %1").arg(f, 2, 10, QChar('0'))), per_folder);
+        auto window = std::make_unique<MainWindow>();
+        window->show();
+        window->_load_folder(path_of(dir("Big")));
+        QVERIFY(window->radio_all->isChecked());
+        window->primary_button->click();
+        QElapsedTimer clock;
+        clock.start();
+        while (window->progress_label->text() != phase && clock.elapsed() < 60000)
+            QTest::qWait(1);
+        QCOMPARE(window->progress_label->text(), phase);
+        QVERIFY(window->worker->isRunning());
+
+        clock.restart();
+        QVERIFY(window->close());
+        QVERIFY2(clock.elapsed() < 3000 + 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!window->isVisible());
+
+        // The job ends the folder it is in and stops there; no folder is left half done.
+        window->wait_for_worker();
+        QVERIFY(!window->worker->isRunning());
+        const QString copies = dir("Big (in order)");
+        const QStringList done = QDir(copies).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        if (phase.startsWith("Reading"))
+            QVERIFY(!QFile::exists(copies));
+        else
+            QVERIFY2(!done.isEmpty() && done.size() < folders, qPrintable(QString::number(done.size())));
+        for (const QString& part : done)
+            QCOMPARE(names_in(copies + '/' + part).size(), per_folder);
+        window.reset();
+        for (int f = 0; f < folders; ++f)
+            QCOMPARE(names_in(dir(QStringLiteral("Big/Part %1").arg(f, 2, 10, QChar('0')))).size(), per_folder);
+    }
+};
+
+QTEST_MAIN(TestUiMain)
+#include "tst_ui_main.moc"
