@@ -1,0 +1,21 @@
+#pragma once
+// Where the running program finds its own files (part of start-up): the
+// resource folder is found from the program file, never from the working folder.
+
+#include "paths.h"
+
+#include <optional>
+
+namespace app_paths {
+
+// The running program's file, symbolic links resolved; empty when unknown.
+Path _program_file();
+// "assets/icon.ico" in the first resource folder of a program file at
+// `program` that holds one: the program's own folder (a program unpacked into
+// one folder), the folder above it (a build tree: <build>/app beside
+// <build>/assets), or the installed data folder (bin/ beside share/sorvane/).
+std::optional<Path> _icon_path_for(const Path& program);
+// The application icon of the running program, or no value when there is none.
+std::optional<Path> _icon_path();
+
+} // namespace app_paths
