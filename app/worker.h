@@ -27,12 +27,22 @@ struct Outcome {
 };
 
 inline const QString NO_PHOTOS = QStringLiteral("no-photos");
+// The reason sent for an error that carries no text of its own.
+inline const QString UNEXPECTED_ERROR = QStringLiteral("An unexpected error stopped the job.");
+
+// Where a copy puts the files of `folder`: the copy root for the report's root,
+// else the copy root joined with the folder's path below the root, worked out
+// from the paths alone; a folder outside the root keeps just its own name.
+Path _copy_target(const Path& copy_root, const Path& root, const Path& folder);
 
 class OrganiseWorker : public QThread {
     Q_OBJECT
 public:
     OrganiseWorker(scanner::FolderReport report, bool include_subfolders, QString name_style, bool fix_dates,
                    bool rename_in_place, QObject* parent = nullptr);
+    // A worker destroyed while its job runs asks it to stop and waits for the
+    // folder in progress, instead of killing the process (QThread's default).
+    ~OrganiseWorker() override;
 
     // Sets the cancel flag; looked at only between folders. Any thread.
     void cancel();
