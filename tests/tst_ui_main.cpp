@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
@@ -474,6 +475,42 @@ private slots:
         QCOMPARE(window.report->root, folder);
         QCOMPARE(window.folder_count->text(), QStringLiteral("1 photos and videos"));
         fs::remove_all(folder); // QTemporaryDir cannot reach it by its text name
+    }
+
+    void chooser_loads_or_cancels()
+    {
+        put_photos(dir("Trip"), 2);
+        put_photos(dir("Other"), 1);
+        MainWindow window;
+        window.show();
+        // Answers the folder chooser: picks `pick`, or cancels when it is empty.
+        QString title, pick;
+        const auto answer_chooser = [&] {
+            QTimer::singleShot(50, [&] {
+                auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                QVERIFY(chooser);
+                title = chooser->windowTitle();
+                if (pick.isEmpty()) {
+                    chooser->reject();
+                    return;
+                }
+                chooser->setDirectory(pick); // accepted with nothing selected: the folder shown
+                QMetaObject::invokeMethod(chooser, "accept");
+            });
+        };
+        pick = dir("Trip");
+        answer_chooser();
+        window._browse();
+        QCOMPARE(title, QStringLiteral("Choose your photo folder"));
+        QVERIFY(window.report);
+        QCOMPARE(window.report->root, path_of(dir("Trip")));
+
+        pick.clear();
+        answer_chooser();
+        window._browse();
+        QCOMPARE(window.report->root, path_of(dir("Trip")));
+        QCOMPARE(window.folder_name->text(), QStringLiteral("Trip"));
+        QVERIFY(m_boxes->seen.isEmpty());
     }
 
     void starts_without_a_per_user_folder()
