@@ -825,12 +825,16 @@ private slots:
     {
         put_photos(dir("First"), 400);
         put_photos(dir("Second"), 2);
+        const QStringList first_before = names_in(dir("First"));
         const QStringList second_before = names_in(dir("Second"));
         MainWindow window;
         window.show();
         window._load_folder(path_of(dir("First")));
         window.primary_button->click();
         QVERIFY(window.worker->isRunning());
+        // Choices changed now belong to the next run, not this one.
+        window.radio_place->click();
+        window.name_style->setCurrentIndex(3);
         QVERIFY(drop_urls(window, {url_of(dir("Second"))}));
         QCOMPARE(window.report->root, path_of(dir("Second")));
         QCOMPARE(window.folder_name->text(), QStringLiteral("Second"));
@@ -847,6 +851,8 @@ private slots:
         QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
         QVERIFY(window.success_body->text().contains("“First (in order)”"));
         QCOMPARE(names_in(dir("First (in order)")).size(), 400);
+        QVERIFY(names_in(dir("First (in order)")).first().contains("_IMG_"));
+        QCOMPARE(names_in(dir("First")), first_before);
         QCOMPARE(names_in(dir("Second")), second_before);
         QVERIFY(!QFile::exists(dir("Second (in order)")));
         QVERIFY(window.primary_button->isEnabled());
