@@ -1,1 +1,629 @@
 #include "photo_dates.h"
+
+#include "config.h"
+
+// exiv2 0.27 still hands out std::auto_ptr.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#include <exiv2/exiv2.hpp>
+#pragma GCC diagnostic pop
+
+#ifdef SORVANE_HAVE_LIBHEIF
+#include <libheif/heif.h>
+#endif
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QStringView>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace photo_dates {
+
+namespace {
+
+// ---- prepared once, read-only afterwards
+
+struct Prepared {
+    std::array<QRegularExpression, std::size(_NAME_PATTERNS)> name_patterns;
+    std::array<QRegularExpression, std::size(_EXIF_FORMATS)> exif_formats;
+    bool reader_available = false;
+    bool heif_available = false;
+};
+
+Prepared& prepared()
+{
+    static Prepared p;
+    return p;
+}
+
+std::once_flag prepare_once;
+
+// exiv2 0.27 keeps unguarded process-wide state (the XMP toolkit, its message
+// catalogue set up on the first error, the format registry), so only one
+// thread at a time may be inside it. The worker reads one file at a time, so
+// the lock costs it nothing; it makes any second caller safe.
+std::mutex exiv2_mutex;
+
+// A strptime-style format as an anchored expression: one or two digits per
+// field (a space may stand in for the day's leading zero), a run of white
+// space wherever the format has a space, every other character literal.
+QString format_pattern(const char* format)
+{
+    QString out;
+    for (const char* p = format; *p; ++p) {
+        if (*p == '%' && p[1]) {
+            switch (*++p) {
+            case 'Y': out += QStringLiteral("(?<Y>[0-9]{4})"); break;
+            case 'm': out += QStringLiteral("(?<m>1[0-2]|0[1-9]|[1-9])"); break;
+            case 'd': out += QStringLiteral("(?<d>3[01]|[12][0-9]|0[1-9]|[1-9]| [1-9])"); break;
+            case 'H': out += QStringLiteral("(?<H>2[0-3]|[01][0-9]|[0-9])"); break;
+            case 'M': out += QStringLiteral("(?<M>[0-5][0-9]|[0-9])"); break;
+            case 'S': out += QStringLiteral("(?<S>[0-5][0-9]|[0-9])"); break;
+            default: out += QRegularExpression::escape(QString(QLatin1Char(*p))); break;
+            }
+        } else if (*p == ' ') {
+            out += QStringLiteral("\\s+");
+        } else {
+            out += QRegularExpression::escape(QString(QLatin1Char(*p)));
+        }
+    }
+    return QRegularExpression::anchoredPattern(out);
+}
+
+void prepare_patterns(Prepared& p)
+{
+    // Unicode properties make \d any decimal digit and \s any white space.
+    const auto options = QRegularExpression::UseUnicodePropertiesOption;
+    for (std::size_t i = 0; i < p.name_patterns.size(); ++i) {
+        p.name_patterns[i] = QRegularExpression(QString::fromLatin1(_NAME_PATTERNS[i]), options);
+        p.name_patterns[i].optimize(); // compiled here, so matching only reads it
+    }
+    for (std::size_t i = 0; i < p.exif_formats.size(); ++i) {
+        p.exif_formats[i] = QRegularExpression(format_pattern(_EXIF_FORMATS[i]), options);
+        p.exif_formats[i].optimize();
+    }
+}
+
+void prepare_reader(Prepared& p)
+{
+    try {
+        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute); // nothing is logged
+        // The XMP toolkit's set-up is not thread-safe; do it here, once.
+        p.reader_available = Exiv2::XmpParser::initialize();
+    } catch (...) {
+        p.reader_available = false;
+    }
+#ifdef SORVANE_HAVE_LIBHEIF
+    try {
+        p.heif_available = heif_init(nullptr).code == heif_error_Ok;
+    } catch (...) {
+        p.heif_available = false;
+    }
+#endif
+}
+
+// ---- files
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File open_read(const Path& path)
+{
+#ifdef _WIN32
+    return File(_wfopen(path.c_str(), L"rb"));
+#else
+    return File(std::fopen(path.c_str(), "rb"));
+#endif
+}
+
+bool seek_to(std::FILE* fh, std::uint64_t pos)
+{
+    if (pos > std::uint64_t(INT64_MAX))
+        return false;
+#ifdef _WIN32
+    return _fseeki64(fh, __int64(pos), SEEK_SET) == 0;
+#else
+    return fseeko(fh, off_t(pos), SEEK_SET) == 0;
+#endif
+}
+
+bool read_exact(std::FILE* fh, unsigned char* out, std::size_t n)
+{
+    return std::fread(out, 1, n, fh) == n;
+}
+
+std::uint64_t big_endian(const unsigned char* p, int n)
+{
+    std::uint64_t v = 0;
+    for (int i = 0; i < n; ++i)
+        v = (v << 8) | p[i];
+    return v;
+}
+
+// ---- EXIF through exiv2
+
+std::string reader_path(const Path& path)
+{
+    return path.string(); // exact bytes on POSIX; exiv2 0.27 takes narrow names
+}
+
+ExifValue exif_value(const Exiv2::Exifdatum& datum)
+{
+    const Exiv2::TypeId type = datum.typeId();
+    if (type == Exiv2::asciiString || type == Exiv2::undefined) {
+        std::vector<Exiv2::byte> raw(std::size_t(std::max(0L, datum.size())));
+        if (!raw.empty())
+            datum.copy(raw.data(), Exiv2::bigEndian);
+        const auto* bytes = reinterpret_cast<const char*>(raw.data());
+        if (type == Exiv2::asciiString)
+            return QString::fromLatin1(bytes, qsizetype(raw.size()));
+        return QByteArray(bytes, qsizetype(raw.size()));
+    }
+    return QString::fromStdString(datum.toString());
+}
+
+ExifValue lookup(const Exiv2::ExifData& exif, std::uint16_t tag, const char* group)
+{
+    const auto it = exif.findKey(Exiv2::ExifKey(tag, group));
+    if (it == exif.end())
+        return std::monostate{};
+    return exif_value(*it);
+}
+
+// The four lookups on a decoded record; exiv2's "Image" group is the main
+// directory (IFD0), "Photo" the Exif sub-directory behind tag 34665.
+MaybeTime time_from_exif(const Exiv2::ExifData& exif)
+{
+    const bool main_has_tags
+        = std::any_of(exif.begin(), exif.end(), [](const Exiv2::Exifdatum& d) { return d.groupName() == "Image"; });
+    if (!main_has_tags)
+        return std::nullopt;
+    static const std::pair<std::uint16_t, const char*> order[] = {
+        {_TAG_DATETIME_ORIGINAL, "Photo"},
+        {_TAG_DATETIME_DIGITIZED, "Photo"},
+        {_TAG_DATETIME_ORIGINAL, "Image"},
+        {_TAG_DATETIME, "Image"},
+    };
+    for (const auto& [tag, group] : order) {
+        if (const MaybeTime t = _parse_exif_datetime(lookup(exif, tag, group)))
+            return _sane(t); // the first readable value decides, window or not
+    }
+    return std::nullopt;
+}
+
+// exiv2's movie readers never yield an EXIF record, only XMP, and its
+// QuickTime reader spends time in proportion to a box's claimed size (a
+// 137-byte file took seconds, a larger claim far longer). A movie is no photo
+// to read, so it is left before its metadata is parsed.
+bool is_movie(const Exiv2::Image& image)
+{
+    return image.mimeType().rfind("video/", 0) == 0;
+}
+
+MaybeTime exif_time_by_exiv2(const Path& path)
+{
+    const std::lock_guard lock(exiv2_mutex);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    const Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(reader_path(path));
+#pragma GCC diagnostic pop
+    if (!image.get() || is_movie(*image))
+        return std::nullopt;
+    image->readMetadata();
+    return time_from_exif(image->exifData());
+}
+
+// ---- HEIF and HEIC through libheif
+
+#ifdef SORVANE_HAVE_LIBHEIF
+
+bool is_heif(const Path& path)
+{
+    const File f = open_read(path);
+    unsigned char head[12];
+    if (!f || !read_exact(f.get(), head, sizeof head))
+        return false;
+    return heif_check_filetype(head, sizeof head) != heif_filetype_no;
+}
+
+// libheif reads through this, so the file is reached by its exact name and
+// only the boxes it needs are read.
+struct HeifSource {
+    std::FILE* fh;
+    std::int64_t size;
+};
+
+heif_reader heif_file_reader()
+{
+    heif_reader r{};
+    r.reader_api_version = 1;
+    r.get_position = [](void* u) -> std::int64_t {
+#ifdef _WIN32
+        return _ftelli64(static_cast<HeifSource*>(u)->fh);
+#else
+        return ftello(static_cast<HeifSource*>(u)->fh);
+#endif
+    };
+    r.read = [](void* data, std::size_t size, void* u) -> int {
+        return std::fread(data, 1, size, static_cast<HeifSource*>(u)->fh) == size ? 0 : 1;
+    };
+    r.seek = [](std::int64_t pos, void* u) -> int {
+        return pos >= 0 && seek_to(static_cast<HeifSource*>(u)->fh, std::uint64_t(pos)) ? 0 : 1;
+    };
+    r.wait_for_file_size = [](std::int64_t target, void* u) {
+        return target <= static_cast<HeifSource*>(u)->size ? heif_reader_grow_status_size_reached
+                                                          : heif_reader_grow_status_size_beyond_eof;
+    };
+    return r;
+}
+
+struct HeifContextFree {
+    void operator()(heif_context* c) const { heif_context_free(c); }
+};
+struct HeifHandleRelease {
+    void operator()(heif_image_handle* h) const { heif_image_handle_release(h); }
+};
+
+// The primary image's "Exif" block, as stored: a 4-byte offset, then the record.
+std::optional<std::vector<unsigned char>> heif_exif_block(const Path& path)
+{
+    const File f = open_read(path);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!f || ec || size > std::uint64_t(INT64_MAX))
+        return std::nullopt;
+    HeifSource source{f.get(), std::int64_t(size)};
+    const heif_reader reader = heif_file_reader();
+    const std::unique_ptr<heif_context, HeifContextFree> ctx(heif_context_alloc());
+    if (!ctx || heif_context_read_from_reader(ctx.get(), &reader, &source, nullptr).code != heif_error_Ok)
+        return std::nullopt;
+    heif_image_handle* raw_handle = nullptr;
+    if (heif_context_get_primary_image_handle(ctx.get(), &raw_handle).code != heif_error_Ok)
+        return std::nullopt;
+    const std::unique_ptr<heif_image_handle, HeifHandleRelease> handle(raw_handle);
+    heif_item_id id = 0;
+    if (heif_image_handle_get_list_of_metadata_block_IDs(handle.get(), "Exif", &id, 1) < 1)
+        return std::nullopt;
+    const std::size_t block_size = heif_image_handle_get_metadata_size(handle.get(), id);
+    if (block_size < 4 || block_size > size) // a block cannot be larger than its file
+        return std::nullopt;
+    std::vector<unsigned char> block(block_size);
+    if (heif_image_handle_get_metadata(handle.get(), id, block.data()).code != heif_error_Ok)
+        return std::nullopt;
+    return block;
+}
+
+MaybeTime exif_time_by_libheif(const Path& path)
+{
+    if (!prepared().heif_available)
+        return std::nullopt;
+    const auto block = heif_exif_block(path);
+    if (!block)
+        return std::nullopt;
+    const std::uint64_t skip = 4 + big_endian(block->data(), 4); // to the TIFF header
+    if (skip >= block->size())
+        return std::nullopt;
+    const std::lock_guard lock(exiv2_mutex);
+    Exiv2::ExifData exif;
+    Exiv2::ExifParser::decode(exif, block->data() + skip, std::uint32_t(block->size() - skip));
+    return time_from_exif(exif);
+}
+
+#endif
+
+// ---- file names
+
+int digits_value(QStringView digits)
+{
+    int value = 0;
+    for (const char32_t c : digits.toUcs4())
+        value = value * 10 + QChar::digitValue(c);
+    return value;
+}
+
+MaybeTime date_from_stem(const QString& stem)
+{
+    for (const QRegularExpression& pattern : prepared().name_patterns) {
+        const QRegularExpressionMatch m = pattern.match(stem);
+        if (!m.hasMatch())
+            continue; // only the leftmost match of each pattern counts
+        const auto field = [&m](QStringView group) {
+            const QStringView text = m.capturedView(group);
+            return text.isEmpty() ? 0 : digits_value(text);
+        };
+        const MaybeTime t = _sane(LocalDateTime::make(field(u"y"), field(u"mo"), field(u"d"), field(u"h"),
+                                                      field(u"mi"), field(u"s")));
+        if (t)
+            return t;
+    }
+    return std::nullopt;
+}
+
+// ---- videos
+
+// Seconds since _QT_EPOCH (UTC) as local wall-clock time, by the zone rules in
+// force at that moment (a summer recording keeps its summer offset).
+MaybeTime movie_time_to_local(std::uint64_t seconds)
+{
+    static const std::int64_t epoch = QDateTime(_QT_EPOCH.date(), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+    // Past year 9999 a time is no date that LocalDateTime can hold.
+    constexpr std::uint64_t last = 253402300799ULL + 2082844800ULL;
+    if (seconds > last)
+        return std::nullopt;
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(epoch + std::int64_t(seconds), Qt::UTC).toLocalTime();
+    if (!local.isValid() || local.date().year() > 9999)
+        return std::nullopt;
+    return LocalDateTime::from_qdatetime(local);
+}
+
+bool is_digit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int two_digits(const char* p)
+{
+    return (p[0] - '0') * 10 + (p[1] - '0');
+}
+
+// The fixed part YYYY-MM-DDTHH:MM:SS of _ISO_IN_VIDEO at p (19 bytes).
+bool iso_at(const char* p)
+{
+    static constexpr char shape[] = "dddd-dd-ddTdd:dd:dd";
+    for (int i = 0; i < 19; ++i) {
+        if (shape[i] == 'd' ? !is_digit(p[i]) : p[i] != shape[i])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// ---- preparation
+
+void initialise()
+{
+    std::call_once(prepare_once, [] {
+        Prepared& p = prepared();
+        prepare_patterns(p);
+        prepare_reader(p);
+    });
+}
+
+bool _heif_available()
+{
+    initialise();
+    return prepared().heif_available;
+}
+
+// ---- the window
+
+MaybeTime _sane(const MaybeTime& dt)
+{
+    if (!dt || *dt < _EARLIEST || *dt > _LATEST)
+        return std::nullopt;
+    return dt;
+}
+
+// ---- capture time
+
+std::pair<MaybeTime, QString> capture_time(const Path& path)
+{
+    initialise();
+    const QString ext = paths::lower_extension(path);
+    if (config::PHOTO_EXTENSIONS.contains(ext)) {
+        if (const MaybeTime t = _from_exif(path))
+            return {t, QStringLiteral("camera")};
+    } else if (config::VIDEO_EXTENSIONS.contains(ext)) {
+        if (const MaybeTime t = _from_video(path))
+            return {t, QStringLiteral("video")};
+    }
+    if (const MaybeTime t = _from_filename(path))
+        return {t, QStringLiteral("filename")};
+    return {std::nullopt, QStringLiteral("unknown")};
+}
+
+// ---- EXIF
+
+MaybeTime _from_exif(const Path& path)
+{
+    initialise();
+    if (!prepared().reader_available)
+        return std::nullopt;
+    try {
+#ifdef SORVANE_HAVE_LIBHEIF
+        if (is_heif(path))
+            return exif_time_by_libheif(path);
+#endif
+        return exif_time_by_exiv2(path);
+    } catch (...) { // unreadable, unknown or damaged: this attempt finds nothing
+        return std::nullopt;
+    }
+}
+
+MaybeTime _parse_exif_datetime(const ExifValue& value)
+{
+    initialise();
+    QString text;
+    if (const auto* s = std::get_if<QString>(&value)) {
+        text = *s;
+    } else if (const auto* b = std::get_if<QByteArray>(&value)) {
+        for (const char c : *b) {
+            if (static_cast<unsigned char>(c) <= 0x7F)
+                text += QLatin1Char(c);
+        }
+    } else {
+        return std::nullopt;
+    }
+    // White space first, then NULs, once each: a space before trailing NULs stays.
+    text = text.trimmed();
+    qsizetype first = 0, last = text.size();
+    while (first < last && text[first] == QChar(0))
+        ++first;
+    while (last > first && text[last - 1] == QChar(0))
+        --last;
+    text = text.mid(first, last - first);
+    if (text.isEmpty() || text.startsWith(QLatin1String("0000")))
+        return std::nullopt;
+    for (const QRegularExpression& format : prepared().exif_formats) {
+        const QRegularExpressionMatch m = format.match(text);
+        if (!m.hasMatch())
+            continue;
+        const auto field = [&m](QStringView group) {
+            const QStringView digits = m.capturedView(group).trimmed(); // " 7" is day 7
+            return digits.isEmpty() ? 0 : digits.toInt();
+        };
+        if (const MaybeTime t = LocalDateTime::make(field(u"Y"), field(u"m"), field(u"d"), field(u"H"),
+                                                    field(u"M"), field(u"S")))
+            return t;
+    }
+    return std::nullopt;
+}
+
+// ---- file name
+
+MaybeTime _from_filename(const Path& path)
+{
+    initialise();
+    try {
+        return date_from_stem(paths::stem(paths::name(path)));
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+// ---- video
+
+std::optional<IsoMatch> _find_iso_in_video(const char* data, std::size_t size)
+{
+    if (size < 19)
+        return std::nullopt;
+    // Every match has its first hyphen 4 bytes in; hyphens met in order give
+    // the candidate starts in order, so the first hit is the leftmost match.
+    // What may follow the seconds is optional and never decides a match.
+    const char* p = data + 4;
+    const char* const last = data + size - 15;
+    while (p <= last) {
+        p = static_cast<const char*>(std::memchr(p, '-', std::size_t(last - p) + 1));
+        if (!p)
+            break;
+        const char* start = p - 4;
+        if (iso_at(start)) {
+            IsoMatch m;
+            m.offset = std::size_t(start - data);
+            m.fields[0] = two_digits(start) * 100 + two_digits(start + 2);
+            m.fields[1] = two_digits(start + 5);
+            m.fields[2] = two_digits(start + 8);
+            m.fields[3] = two_digits(start + 11);
+            m.fields[4] = two_digits(start + 14);
+            m.fields[5] = two_digits(start + 17);
+            return m;
+        }
+        ++p;
+    }
+    return std::nullopt;
+}
+
+MaybeTime _from_video(const Path& path)
+{
+    try {
+        const std::unique_ptr<char[]> head(new char[_HEAD_LIMIT]);
+        std::size_t n = 0;
+        {
+            const File f = open_read(path);
+            if (!f)
+                return std::nullopt;
+            n = std::fread(head.get(), 1, _HEAD_LIMIT, f.get());
+            if (std::ferror(f.get()))
+                return std::nullopt; // unreadable: the movie header is not tried either
+        }
+        if (const auto m = _find_iso_in_video(head.get(), n)) {
+            const int* v = m->fields;
+            // A zone written after the time is not applied: the fields are taken as written.
+            if (const MaybeTime t = _sane(LocalDateTime::make(v[0], v[1], v[2], v[3], v[4], v[5])))
+                return t;
+        }
+        return _sane(_from_mvhd(path));
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+MaybeTime _from_mvhd(const Path& path)
+{
+    try {
+        const File f = open_read(path);
+        std::error_code ec;
+        const std::uint64_t size = std::filesystem::file_size(path, ec);
+        if (!f || ec)
+            return std::nullopt;
+        return _from_mvhd(f.get(), size);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+MaybeTime _from_mvhd(std::FILE* fh, std::uint64_t file_size)
+{
+    const auto moov = _find_box(fh, "moov", 0, file_size);
+    if (!moov)
+        return std::nullopt;
+    const auto mvhd = _find_box(fh, "mvhd", moov->first, moov->second);
+    if (!mvhd || !seek_to(fh, mvhd->first))
+        return std::nullopt;
+    unsigned char version_flags[4];
+    if (!read_exact(fh, version_flags, 4))
+        return std::nullopt;
+    const int width = version_flags[0] == 1 ? 8 : 4; // version 1 has 64-bit times
+    unsigned char created[8];
+    if (!read_exact(fh, created, std::size_t(width)))
+        return std::nullopt;
+    const std::uint64_t seconds = big_endian(created, width);
+    if (seconds == 0) // not set
+        return std::nullopt;
+    return movie_time_to_local(seconds);
+}
+
+std::optional<BoxSpan> _find_box(std::FILE* fh, std::string_view name, std::uint64_t start, std::uint64_t end)
+{
+    std::uint64_t pos = start;
+    // pos < end - 8, written so that nothing wraps around.
+    while (pos < end && end - pos > 8) {
+        unsigned char header[8];
+        if (!seek_to(fh, pos) || !read_exact(fh, header, 8))
+            return std::nullopt;
+        std::uint64_t size = big_endian(header, 4);
+        std::uint64_t body = pos + 8;
+        if (size == 1) {
+            unsigned char large[8];
+            if (!read_exact(fh, large, 8))
+                return std::nullopt;
+            size = big_endian(large, 8);
+            body = pos + 16; // seek_to allowed pos only up to 2^63 - 1
+        } else if (size == 0) {
+            size = end - pos;
+        }
+        if (size < 8)
+            return std::nullopt;
+        if (name.size() == 4 && std::memcmp(header + 4, name.data(), 4) == 0) {
+            const std::uint64_t box_end = size > UINT64_MAX - pos ? UINT64_MAX : pos + size;
+            return BoxSpan{body, box_end};
+        }
+        if (size >= end - pos) // the next box would begin at or past the end
+            break;
+        pos += size;
+    }
+    return std::nullopt;
+}
+
+} // namespace photo_dates

@@ -5,9 +5,15 @@
 #include "localdatetime.h"
 #include "paths.h"
 
+#include <QByteArray>
 #include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <optional>
+#include <string_view>
 #include <utility>
+#include <variant>
 
 namespace photo_dates {
 
@@ -21,10 +27,59 @@ std::pair<MaybeTime, QString> capture_time(const Path& path);
 // capture_time prepares on first use; calling this early only moves the cost.
 void initialise();
 
+// ---- the attempts and their helpers; public so that tests and fuzzers reach them
+
+// The plausibility window, both ends included.
+inline constexpr LocalDateTime _EARLIEST{1990, 1, 1};
+inline constexpr LocalDateTime _LATEST{2100, 1, 1};
+
+inline constexpr std::uint16_t _TAG_DATETIME_ORIGINAL = 36867;  // 0x9003
+inline constexpr std::uint16_t _TAG_DATETIME_DIGITIZED = 36868; // 0x9004
+inline constexpr std::uint16_t _TAG_DATETIME = 306;             // 0x0132
+inline constexpr std::uint16_t _EXIF_IFD_POINTER = 34665;       // 0x8769
+
+inline constexpr const char* _EXIF_FORMATS[] = {"%Y:%m:%d %H:%M:%S", "%Y-%m-%d %H:%M:%S", "%Y:%m:%d %H:%M"};
+
+inline constexpr const char* _NAME_PATTERNS[] = {
+    R"((?P<y>20\d{2})(?P<mo>\d{2})(?P<d>\d{2})[ _\-.T]?(?P<h>\d{2})(?P<mi>\d{2})(?P<s>\d{2}))",
+    R"((?P<y>20\d{2})[-_.](?P<mo>\d{2})[-_.](?P<d>\d{2})[ _\-.aTt]{1,4}(?P<h>\d{2})[-_.:](?P<mi>\d{2})[-_.:](?P<s>\d{2}))",
+    R"((?P<y>20\d{2})[-_.]?(?P<mo>\d{2})[-_.]?(?P<d>\d{2}))",
+};
+
+// The ISO 8601 date-time searched for in a video's head, over raw bytes with
+// ASCII digits only. _find_iso_in_video is its search.
+inline constexpr const char* _ISO_IN_VIDEO = R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(?:\.\d+)?(Z|[+-]\d{2}:?\d{2})?)";
+inline constexpr std::size_t _HEAD_LIMIT = 4194304; // 4 MiB
+// Movie-header times count seconds from here, in UTC.
+inline constexpr LocalDateTime _QT_EPOCH{1904, 1, 1};
+
+// The leftmost match of _ISO_IN_VIDEO: where it begins and its groups 1 to 6.
+struct IsoMatch {
+    std::size_t offset = 0;
+    int fields[6] = {}; // year, month, day, hour, minute, second, as written
+};
+std::optional<IsoMatch> _find_iso_in_video(const char* data, std::size_t size);
+
+// An EXIF value as the image reader gives it: absent, text (type ASCII, and
+// the text form of every type other than UNDEFINED) or bytes (UNDEFINED).
+using ExifValue = std::variant<std::monostate, QString, QByteArray>;
+
 MaybeTime _sane(const MaybeTime& dt);
 MaybeTime _from_exif(const Path& path);
+MaybeTime _parse_exif_datetime(const ExifValue& value);
 MaybeTime _from_filename(const Path& path);
 MaybeTime _from_video(const Path& path);
 MaybeTime _from_mvhd(const Path& path);
+// The movie header read from an open file (the part of _from_mvhd after opening).
+MaybeTime _from_mvhd(std::FILE* fh, std::uint64_t file_size);
+
+// (start of the box's body, end of the box) of the first box of type `name`
+// (four bytes) walked from `start` within `end`, or nothing. An end beyond
+// 2^64 - 1 is given as 2^64 - 1; no file reaches that far.
+using BoxSpan = std::pair<std::uint64_t, std::uint64_t>;
+std::optional<BoxSpan> _find_box(std::FILE* fh, std::string_view name, std::uint64_t start, std::uint64_t end);
+
+// Whether this build reads HEIF and HEIC photos (libheif found and set up).
+bool _heif_available();
 
 } // namespace photo_dates
