@@ -9,6 +9,9 @@
 #include <tuple>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 #endif
 
@@ -43,7 +46,9 @@ std::vector<Item> read_dates(const std::vector<Path>& files, const ProgressFn& o
     return items;
 }
 
-std::vector<Item> sort_items(const std::vector<Item>& items)
+// Plan order; takes the items by value so that a plan being built moves its
+// items instead of holding two copies of every path at once.
+static std::vector<Item> _sorted(std::vector<Item> items)
 {
     // The keys are worked out once per item; comparing lower-cased names
     // afresh in every comparison would dominate for large folders.
@@ -68,8 +73,13 @@ std::vector<Item> sort_items(const std::vector<Item>& items)
     std::vector<Item> sorted;
     sorted.reserve(items.size());
     for (size_t i : order)
-        sorted.push_back(items[i]);
+        sorted.push_back(std::move(items[i]));
     return sorted;
+}
+
+std::vector<Item> sort_items(const std::vector<Item>& items)
+{
+    return _sorted(items);
 }
 
 QString _clean(const QString& text)
@@ -153,7 +163,7 @@ std::vector<Item>& assign_names(std::vector<Item>& items, const QString& style, 
 
 Plan build_plan(const std::vector<Path>& files, const QString& style, const ProgressFn& on_progress)
 {
-    std::vector<Item> items = sort_items(read_dates(files, on_progress));
+    std::vector<Item> items = _sorted(read_dates(files, on_progress));
     assign_names(items, style, 1);
     return items;
 }

@@ -9,6 +9,9 @@
 #include <cmath>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 #else
 #include <cstdio>
@@ -17,6 +20,11 @@
 #include <unistd.h>
 #ifdef __linux__
 #include <sys/syscall.h>
+#endif
+#ifdef __APPLE__
+// The same nanosecond times under the names that Linux and POSIX.1-2008 use.
+#define st_atim st_atimespec
+#define st_mtim st_mtimespec
 #endif
 #endif
 
@@ -366,7 +374,9 @@ void _finish_item(const StagedItem& s, const Path& folder, bool fix_dates, std::
             _rename_noreplace(s.temporary, item.source);
         } catch (const FileError&) {
             // Stuck under its temporary name: the record must know its old name.
-            undo.push_back(UndoEntry{paths::name(s.temporary), paths::name(item.source), mtime});
+            std::error_code ec;
+            if (std::filesystem::exists(std::filesystem::symlink_status(s.temporary, ec)))
+                undo.push_back(UndoEntry{paths::name(s.temporary), paths::name(item.source), mtime});
         }
         ++result.skipped;
         result.problems << _problem_line(item, error);
