@@ -2,8 +2,9 @@
 //
 //   organise [--rename] [--style STYLE] [--subfolders] [--undo] FOLDER
 //
-// Inspects FOLDER, plans every folder of the run, then copies into the copy
-// folder beside FOLDER (keeping the tree) or, with --rename, renames in place.
+// Inspects FOLDER and runs the job on the worker thread: plans every folder of
+// the run, then copies into the copy folder beside FOLDER (keeping the tree)
+// or, with --rename, renames in place.
 // --undo instead undoes the last rename in place of FOLDER. Prints the problem
 // lines and one closing line of counts; time it from outside (time,
 // /usr/bin/time -v for the peak memory).
@@ -11,6 +12,9 @@
 #include "config.h"
 #include "organizer.h"
 #include "scanner.h"
+#include "worker.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstring>
@@ -59,17 +63,6 @@ void print_problems(const QStringList& problems)
         std::printf("%s\n", line.toUtf8().constData());
 }
 
-// Where a folder's copies go: the copy root, keeping the folder's place below the report's root.
-Path copy_target(const Path& copy_root, const Path& root, const Path& folder)
-{
-    if (folder == root)
-        return copy_root;
-    const Path relative = folder.lexically_relative(root);
-    if (relative.empty() || *relative.begin() == "..")
-        return copy_root / folder.filename();
-    return copy_root / relative;
-}
-
 int run_undo(const Path& folder)
 {
     const organizer::RunResult r = organizer::undo_last_run(folder);
@@ -79,43 +72,39 @@ int run_undo(const Path& folder)
     return 0;
 }
 
+// The job runs on the worker's thread exactly as the window starts it; this
+// thread only collects its signals.
 int run_job(const Options& o)
 {
     const scanner::FolderReport report = scanner::inspect(o.folder);
-    const scanner::RunFiles files = scanner::files_for_run(report, o.subfolders);
-    std::vector<organizer::Plan> plans;
-    int total = 0;
-    for (const auto& [folder, list] : files) {
-        plans.push_back(organizer::build_plan(list, o.style));
-        total += int(list.size());
-    }
-    if (total == 0) {
-        std::printf("no-photos\n");
-        return 1;
-    }
-    const Path copy_root = o.rename ? Path() : organizer::copy_folder_for(report.root);
-    int processed = 0, skipped = 0, without_dates = 0, folders = 0;
-    for (size_t i = 0; i < files.size(); ++i) {
-        const Path& folder = files[i].first;
-        const organizer::RunResult r =
-            o.rename ? organizer::apply_rename_in_place(plans[i], folder, true)
-                     : organizer::apply_copy(plans[i], copy_target(copy_root, report.root, folder), true);
-        print_problems(r.problems);
-        processed += r.processed;
-        skipped += r.skipped;
-        without_dates += r.without_dates;
-        ++folders;
-    }
-    std::printf("%s: %d of %d files, %d skipped, %d without dates, %d folders%s%s\n",
-                o.rename ? "renamed in place" : "copied", processed, total, skipped, without_dates, folders,
-                o.rename ? "" : " into ", o.rename ? "" : copy_root.c_str());
-    return 0;
+    worker::OrganiseWorker job(report, o.subfolders, o.style, true, o.rename);
+    long progress_signals = 0;
+    int status = 0;
+    QObject::connect(&job, &worker::OrganiseWorker::progress, [&] { ++progress_signals; });
+    QObject::connect(&job, &worker::OrganiseWorker::failed, [&](const QString& reason) {
+        std::printf("%s\n", reason.toUtf8().constData());
+        status = 1;
+    });
+    QObject::connect(&job, &worker::OrganiseWorker::finished_ok, [&](const worker::Outcome& out) {
+        print_problems(out.problems);
+        const QString where = out.destination ? paths::to_qstring(*out.destination) : QString();
+        std::printf("%s: %d of %d files, %lld problem lines, %d without dates, %d folders, into %s\n",
+                    o.rename ? "renamed in place" : "copied", out.processed, out.available,
+                    static_cast<long long>(out.problems.size()), out.without_dates, out.folders_touched,
+                    where.toUtf8().constData());
+    });
+    QObject::connect(&job, &QThread::finished, QCoreApplication::instance(), &QCoreApplication::quit);
+    job.start();
+    QCoreApplication::exec();
+    std::fprintf(stderr, "progress signals: %ld\n", progress_signals);
+    return status;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    QCoreApplication app(argc, argv);
     Options o;
     if (!parse(argc, argv, o))
         return usage();

@@ -1,0 +1,101 @@
+// How the window keeps up during a run: counts progress signals, measures the
+// event loop's latency with a fast timer, and times the whole run.
+//
+//   gui_latency FOLDER [FILES]
+//
+// FOLDER is filled with FILES copies (default 20,000) of the camera JPEGs in
+// ../shared/testdata/camera when it holds no files yet. The run copies into
+// the sibling folder "FOLDER (in order)", which is removed afterwards so that
+// runs can be repeated. Compare the run time with
+//   organise FOLDER      (then remove "FOLDER (in order)")
+// on the same folder.
+
+#include "ui_main.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <sys/resource.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+static void fill_folder(const fs::path& folder, int files)
+{
+    fs::create_directories(folder);
+    if (!fs::is_empty(folder))
+        return;
+    std::vector<fs::path> sources;
+    for (const auto& e : fs::directory_iterator(fs::path(SORVANE_SOURCE_DIR) / ".." / "shared" / "testdata" / "camera"))
+        if (e.path().extension() == ".jpg")
+            sources.push_back(e.path());
+    std::sort(sources.begin(), sources.end());
+    for (int i = 0; i < files; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "IMG_%05d.jpg", i);
+        fs::copy_file(sources[size_t(i) % sources.size()], folder / name);
+    }
+}
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: gui_latency FOLDER [FILES]\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const fs::path folder = fs::absolute(argv[1]);
+    fill_folder(folder, argc > 2 ? std::atoi(argv[2]) : 20000);
+
+    MainWindow window;
+    window.show();
+    window._load_folder(folder);
+    const int files = window._selected_files_count();
+
+    // A 5 ms timer: any time beyond 5 ms between two ticks is time the loop was busy.
+    const int tick_ms = 5;
+    std::vector<double> late_ms;
+    late_ms.reserve(200000);
+    QElapsedTimer since_tick;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(tick_ms);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        late_ms.push_back(std::max(0.0, since_tick.nsecsElapsed() / 1e6 - tick_ms));
+        since_tick.start();
+    });
+
+    long progress_signals = 0;
+    QElapsedTimer run_time;
+    run_time.start();
+    since_tick.start();
+    ticker.start();
+    window.primary_button->click();
+    QObject::connect(window.worker.get(), &worker::OrganiseWorker::progress, [&] { ++progress_signals; });
+    QObject::connect(window.worker.get(), &QThread::finished, &app, [&] {
+        const double seconds = run_time.nsecsElapsed() / 1e9;
+        ticker.stop();
+        std::sort(late_ms.begin(), late_ms.end());
+        const auto pct = [&](double p) { return late_ms.empty() ? 0.0 : late_ms[size_t(p * (late_ms.size() - 1))]; };
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("files: %d  progress signals: %ld (expected %d, once per file in each phase)\n", files,
+                    progress_signals, 2 * files);
+        std::printf("run time: %.2f s\n", seconds);
+        std::printf("event loop latency: p50 %.2f ms  p99 %.2f ms  max %.2f ms  (%zu ticks)\n", pct(0.5), pct(0.99),
+                    late_ms.empty() ? 0.0 : late_ms.back(), late_ms.size());
+        std::printf("peak RSS: %.1f MB\n", usage.ru_maxrss / 1024.0);
+        app.quit();
+    });
+    app.exec();
+    window.close();
+
+    std::error_code ec;
+    fs::remove_all(fs::path(folder.string() + " (in order)"), ec);
+    return 0;
+}
