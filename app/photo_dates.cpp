@@ -96,8 +96,10 @@ void prepare_reader(Prepared& p)
 {
     try {
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute); // nothing is logged
-        // The XMP toolkit's set-up is not thread-safe; do it here, once.
-        p.reader_available = Exiv2::XmpParser::initialize();
+        // The XMP toolkit's set-up is not thread-safe; do it here, once. Its
+        // failure costs only XMP, which is never asked for.
+        Exiv2::XmpParser::initialize();
+        p.reader_available = true;
     } catch (...) {
         p.reader_available = false;
     }
@@ -357,8 +359,8 @@ MaybeTime movie_time_to_local(std::uint64_t seconds)
 {
     static const std::int64_t epoch = QDateTime(_QT_EPOCH.date(), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
     // Past year 9999 a time is no date that LocalDateTime can hold.
-    constexpr std::uint64_t last = 253402300799ULL + 2082844800ULL;
-    if (seconds > last)
+    static const std::int64_t last = QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC).toSecsSinceEpoch();
+    if (seconds > std::uint64_t(last - epoch))
         return std::nullopt;
     const QDateTime local = QDateTime::fromSecsSinceEpoch(epoch + std::int64_t(seconds), Qt::UTC).toLocalTime();
     if (!local.isValid() || local.date().year() > 9999)
