@@ -212,12 +212,20 @@ bool is_movie(const Exiv2::Image& image)
     return image.mimeType().rfind("video/", 0) == 0;
 }
 
-MaybeTime exif_time_by_exiv2(const Path& path)
+// The outer nothing means exiv2 does not take the file for a photo it reads
+// (an unknown format such as HEIF, or a movie); the inner one that it read the
+// photo and found no time.
+std::optional<MaybeTime> exif_time_by_exiv2(const Path& path)
 {
     const std::lock_guard lock(exiv2_mutex);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    const Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(reader_path(path));
+    Exiv2::Image::AutoPtr image;
+    try {
+        image = Exiv2::ImageFactory::open(reader_path(path));
+    } catch (const Exiv2::AnyError&) {
+        return std::nullopt;
+    }
 #pragma GCC diagnostic pop
     if (!image.get() || is_movie(*image))
         return std::nullopt;
@@ -443,11 +451,15 @@ MaybeTime _from_exif(const Path& path)
     if (!prepared().reader_available)
         return std::nullopt;
     try {
+        // exiv2 first: it recognises the common formats from the content
+        // anyway, so HEIF is probed only for what it does not take.
+        if (const std::optional<MaybeTime> t = exif_time_by_exiv2(path))
+            return *t;
 #ifdef SORVANE_HAVE_LIBHEIF
         if (is_heif(path))
             return exif_time_by_libheif(path);
 #endif
-        return exif_time_by_exiv2(path);
+        return std::nullopt;
     } catch (...) { // unreadable, unknown or damaged: this attempt finds nothing
         return std::nullopt;
     }
