@@ -141,6 +141,7 @@ QCheckBox::indicator:disabled {
 #summaryText {
     font-size: 14px;
     color: {INK};
+    background: transparent;
 }
 QPushButton#optionsToggle {
     background: transparent;

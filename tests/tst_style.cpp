@@ -151,6 +151,7 @@ private slots:
     void unwritableFolder();
     void looks_data();
     void looks();
+    void summaryTextSitsOnTheBox();
     void messageBoxIsWhite();
 };
 
@@ -346,6 +347,29 @@ void TestStyle::unwritableFolder()
     fs::permissions(folder, fs::perms::owner_all);
     verify_fallback(sheet);
     QVERIFY(!fs::exists(folder / "tick.svg"));
+}
+
+// The summary sentence is a label inside the wash-coloured box; the general
+// QWidget rule must not paint a strip of window background behind it.
+void TestStyle::summaryTextSitsOnTheBox()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QWidget host;
+    host.resize(400, 120);
+    host.setStyleSheet(style::stylesheet(fs::path(dir.path().toStdString())));
+    QFrame box(&host);
+    box.setObjectName("summaryBox");
+    box.setGeometry(10, 10, 380, 80);
+    QLabel text("All <b>29</b> photos", &box);
+    text.setObjectName("summaryText");
+    text.setGeometry(18, 14, 344, 40);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    const QImage image = box.grab().toImage();
+    // Right of the short sentence, inside the label: no glyphs there, only background.
+    QCOMPARE(colour_at(image, 18 + 330, 14 + 20), style::ACCENT_WASH);
 }
 
 void TestStyle::looks_data()
