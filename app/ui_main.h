@@ -158,6 +158,8 @@ protected:
 
 private:
     bool _worker_running() const;
+    void _fit_progress_count(int total);
+    int _count_fitted_for = -1; // the total progress_count is sized for
     QFrame* _build_drop_area();
     // A modal box over the window, titled APP_NAME; returns the button pressed.
     QMessageBox::StandardButton _message(QMessageBox::Icon icon, const QString& text,

@@ -10,6 +10,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 using ui_main::_count_text;
@@ -279,8 +281,37 @@ void MainWindow::_start()
     _update_controls();
 }
 
+// The count changes with every file. A label sized to its text would ask every
+// layout up to the window to be worked out again each time (QLabel::setText
+// always updates the geometry unless the label's size is fixed), which cost
+// the GUI thread more than the whole run's own work. So the label gets a fixed
+// size, once per total, that fits the widest count this total can show, and
+// keeps its text to the right, where a label sized to its text would end.
+void MainWindow::_fit_progress_count(int total)
+{
+    progress_count->ensurePolished();
+    const QFontMetrics metrics = progress_count->fontMetrics();
+    QChar widest = QLatin1Char('0');
+    for (char digit = '1'; digit <= '9'; ++digit)
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widest))
+            widest = QLatin1Char(digit);
+    QString widest_done = _count_text(total);
+    for (QChar& c : widest_done)
+        if (c.isDigit())
+            c = widest;
+    const QString shown = progress_count->text();
+    progress_count->setText(QStringLiteral("%1 of %2").arg(widest_done, _count_text(total)));
+    const QSize hint = progress_count->sizeHint();
+    progress_count->setText(shown);
+    progress_count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    progress_count->setFixedSize(hint.width(), std::max(hint.height(), progress_label->sizeHint().height()));
+    _count_fitted_for = total;
+}
+
 void MainWindow::_on_progress(int done, int total, const QString& message)
 {
+    if (total != _count_fitted_for)
+        _fit_progress_count(total);
     progress_bar->setMaximum(total == 0 ? 1 : total);
     progress_bar->setValue(done);
     progress_label->setText(message);

@@ -8,7 +8,11 @@
 // the sibling folder "FOLDER (in order)", which is removed afterwards so that
 // runs can be repeated. Compare the run time with
 //   organise FOLDER      (then remove "FOLDER (in order)")
-// on the same folder.
+// on the same folder. organise's time covers the folder's inspection as well
+// as the run, so "job time" here also starts before the window loads the
+// folder: inspection, the window's own update, and the run. Only the process
+// start (a bare QCoreApplication there, the window's construction here) is
+// left out, so the comparison slightly favours organise.
 
 #include "ui_main.h"
 
@@ -54,6 +58,8 @@ int main(int argc, char** argv)
 
     MainWindow window;
     window.show();
+    QElapsedTimer job_time;
+    job_time.start();
     window._load_folder(folder);
     const int files = window._selected_files_count();
 
@@ -79,6 +85,7 @@ int main(int argc, char** argv)
     QObject::connect(window.worker.get(), &worker::OrganiseWorker::progress, [&] { ++progress_signals; });
     QObject::connect(window.worker.get(), &QThread::finished, &app, [&] {
         const double seconds = run_time.nsecsElapsed() / 1e9;
+        const double job_seconds = job_time.nsecsElapsed() / 1e9;
         ticker.stop();
         std::sort(late_ms.begin(), late_ms.end());
         const auto pct = [&](double p) { return late_ms.empty() ? 0.0 : late_ms[size_t(p * (late_ms.size() - 1))]; };
@@ -86,7 +93,8 @@ int main(int argc, char** argv)
         getrusage(RUSAGE_SELF, &usage);
         std::printf("files: %d  progress signals: %ld (expected %d, once per file in each phase)\n", files,
                     progress_signals, 2 * files);
-        std::printf("run time: %.2f s\n", seconds);
+        std::printf("run time: %.2f s (from the button)  job time: %.2f s (inspection and run)\n", seconds,
+                    job_seconds);
         std::printf("event loop latency: p50 %.2f ms  p99 %.2f ms  max %.2f ms  (%zu ticks)\n", pct(0.5), pct(0.99),
                     late_ms.empty() ? 0.0 : late_ms.back(), late_ms.size());
         std::printf("peak RSS: %.1f MB\n", usage.ru_maxrss / 1024.0);
