@@ -1,6 +1,5 @@
 #include "ui_main.h"
 
-#include <QLocale>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -14,11 +13,6 @@ const QString _FOLDER_SVG = QStringLiteral(
     "<path d=\"M9 30l6.4-5.1 4.4 3.4 5.6-4.6L31 30\" stroke=\"{c}\" stroke-width=\"1.6\" "
     "stroke-linejoin=\"round\"/>"
     "</svg>");
-
-QString _count_text(int n)
-{
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(n);
-}
 
 } // namespace ui_main
 

@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -81,6 +82,11 @@ Path local_path(const QUrl& url)
 }
 
 } // namespace
+
+QString ui_main::_count_text(int n)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(n);
+}
 
 QLabel* ui_main::_named_label(const QString& text, const QString& object_name)
 {
