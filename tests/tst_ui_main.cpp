@@ -175,6 +175,16 @@ void wait_for_run(MainWindow& window)
     QTRY_COMPARE(window.primary_button->text(), config::APP_NAME);
 }
 
+// Loads the folder, chooses a rename in place and runs it to its end.
+void rename_in_place(MainWindow& window, const QString& folder)
+{
+    window.show();
+    window._load_folder(path_of(folder));
+    window.radio_place->click();
+    window.primary_button->click();
+    wait_for_run(window);
+}
+
 } // namespace
 
 class TestUiMain : public QObject {
@@ -715,11 +725,7 @@ private slots:
         put_photos(dir("Trip"), 6);
         const QStringList before = names_in(dir("Trip"));
         MainWindow window;
-        window.show();
-        window._load_folder(path_of(dir("Trip")));
-        window.radio_place->click();
-        window.primary_button->click();
-        wait_for_run(window);
+        rename_in_place(window, dir("Trip"));
 
         QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
         QCOMPARE(window.success_body->text(), QStringLiteral("All 6 photos in “Trip” have been renamed. Open the folder "
@@ -759,11 +765,7 @@ private slots:
     {
         put_photos(dir("Trip"), 2);
         MainWindow window;
-        window.show();
-        window._load_folder(path_of(dir("Trip")));
-        window.radio_place->click();
-        window.primary_button->click();
-        wait_for_run(window);
+        rename_in_place(window, dir("Trip"));
         QVERIFY(QFile::remove(dir("Trip/" + config::UNDO_FILENAME)));
         m_boxes->answer = QMessageBox::Yes;
         window.btn_undo->click();
