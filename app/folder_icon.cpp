@@ -5,7 +5,7 @@
 
 namespace ui_main {
 
-const QString _FOLDER_SVG = QStringLiteral(
+const QString detail::FOLDER_SVG = QStringLiteral(
     "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 40 40\" fill=\"none\">"
     "<path d=\"M4 11a3 3 0 013-3h7.2l2.6 3.2H33a3 3 0 013 3v15a3 3 0 01-3 3H7a3 3 0 01-3-3V11z\" "
     "stroke=\"{c}\" stroke-width=\"1.8\" stroke-linejoin=\"round\"/>"
@@ -31,7 +31,7 @@ void FolderIcon::set_colour(const QString& colour)
 void FolderIcon::paintEvent(QPaintEvent*)
 {
     // Parsed afresh on every paint: the picture is tiny and the colour may change.
-    QString svg = ui_main::_FOLDER_SVG;
+    QString svg = ui_main::detail::FOLDER_SVG;
     svg.replace(QStringLiteral("{c}"), _colour);
     QSvgRenderer renderer(svg.toUtf8());
     QPainter painter(this);

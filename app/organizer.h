@@ -98,9 +98,11 @@ QByteArray _json_string(const QString& text);
 // A name that stays inside the folder it is joined to: one component, not
 // empty, not "." or "..", no separator and no NUL.
 bool _is_plain_name(const QString& name);
+namespace detail {
 // Records above this size are not read at all (a real one for 100,000 files
 // with long non-ASCII names stays well below it).
-inline constexpr qint64 _MAX_UNDO_RECORD_BYTES = qint64(128) << 20;
+inline constexpr qint64 MAX_UNDO_RECORD_BYTES = qint64(128) << 20;
+} // namespace detail
 
 // ---- applying a plan
 Path unique_folder(const Path& parent, const QString& name);

@@ -63,7 +63,7 @@ void _copy_to_new_file(const Path& from, const Path& to)
     throw _file_error(QStringLiteral("Could not copy %1 to %2").arg(_quoted(from), _quoted(to)), int(code));
 }
 
-static constexpr long long _UNIX_EPOCH_TICKS = 116444736000000000LL;
+static constexpr long long UNIX_EPOCH_TICKS = 116444736000000000LL;
 
 double _modification_time(const Path& path)
 {
@@ -73,13 +73,13 @@ double _modification_time(const Path& path)
                           int(GetLastError()));
     const long long ticks =
         (long long)((ULONGLONG(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime);
-    return double(ticks - _UNIX_EPOCH_TICKS) / 1e7;
+    return double(ticks - UNIX_EPOCH_TICKS) / 1e7;
 }
 
 void _set_access_and_modification_time(const Path& path, double seconds)
 {
     const QString what = QStringLiteral("Could not set the times of %1").arg(_quoted(path));
-    const double ticks = std::round(seconds * 1e7) + double(_UNIX_EPOCH_TICKS);
+    const double ticks = std::round(seconds * 1e7) + double(UNIX_EPOCH_TICKS);
     if (!(ticks >= 0.0 && ticks < 9.2e18))
         throw _file_error(what, ERROR_INVALID_PARAMETER);
     const ULONGLONG t = ULONGLONG(ticks);

@@ -182,7 +182,7 @@ static std::optional<QJsonArray> _read_record(const Path& record)
     if (!std::filesystem::is_regular_file(record, ec))
         return std::nullopt;
     const auto size = std::filesystem::file_size(record, ec);
-    if (ec || size > std::uintmax_t(_MAX_UNDO_RECORD_BYTES))
+    if (ec || size > std::uintmax_t(detail::MAX_UNDO_RECORD_BYTES))
         return std::nullopt;
     std::ifstream file(record, std::ios::binary);
     if (!file)
@@ -191,7 +191,7 @@ static std::optional<QJsonArray> _read_record(const Path& record)
     file.read(bytes.data(), bytes.size());
     bytes.truncate(file.gcount()); // a record that grew meanwhile shows as too long
     // Qt's reader skips a byte-order mark; the record must not have one.
-    if (bytes.size() > _MAX_UNDO_RECORD_BYTES || bytes.startsWith("\xEF\xBB\xBF"))
+    if (bytes.size() > detail::MAX_UNDO_RECORD_BYTES || bytes.startsWith("\xEF\xBB\xBF"))
         return std::nullopt;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);

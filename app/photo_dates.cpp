@@ -27,13 +27,15 @@
 
 namespace photo_dates {
 
+using namespace detail;
+
 namespace {
 
 // ---- prepared once, read-only afterwards
 
 struct Prepared {
-    std::array<QRegularExpression, std::size(_NAME_PATTERNS)> name_patterns;
-    std::array<QRegularExpression, std::size(_EXIF_FORMATS)> exif_formats;
+    std::array<QRegularExpression, std::size(NAME_PATTERNS)> name_patterns;
+    std::array<QRegularExpression, std::size(EXIF_FORMATS)> exif_formats;
     bool reader_available = false;
     bool heif_available = false;
 };
@@ -83,11 +85,11 @@ void prepare_patterns(Prepared& p)
     // Unicode properties make \d any decimal digit and \s any white space.
     const auto options = QRegularExpression::UseUnicodePropertiesOption;
     for (std::size_t i = 0; i < p.name_patterns.size(); ++i) {
-        p.name_patterns[i] = QRegularExpression(QString::fromLatin1(_NAME_PATTERNS[i]), options);
+        p.name_patterns[i] = QRegularExpression(QString::fromLatin1(NAME_PATTERNS[i]), options);
         p.name_patterns[i].optimize(); // compiled here, so matching only reads it
     }
     for (std::size_t i = 0; i < p.exif_formats.size(); ++i) {
-        p.exif_formats[i] = QRegularExpression(format_pattern(_EXIF_FORMATS[i]), options);
+        p.exif_formats[i] = QRegularExpression(format_pattern(EXIF_FORMATS[i]), options);
         p.exif_formats[i].optimize();
     }
 }
@@ -191,10 +193,10 @@ MaybeTime time_from_exif(const Exiv2::ExifData& exif)
     if (!main_has_tags)
         return std::nullopt;
     static const std::pair<std::uint16_t, const char*> order[] = {
-        {_TAG_DATETIME_ORIGINAL, "Photo"},
-        {_TAG_DATETIME_DIGITIZED, "Photo"},
-        {_TAG_DATETIME_ORIGINAL, "Image"},
-        {_TAG_DATETIME, "Image"},
+        {TAG_DATETIME_ORIGINAL, "Photo"},
+        {TAG_DATETIME_DIGITIZED, "Photo"},
+        {TAG_DATETIME_ORIGINAL, "Image"},
+        {TAG_DATETIME, "Image"},
     };
     for (const auto& [tag, group] : order) {
         if (const MaybeTime t = _parse_exif_datetime(lookup(exif, tag, group)))
@@ -361,11 +363,11 @@ MaybeTime date_from_stem(const QString& stem)
 
 // ---- videos
 
-// Seconds since _QT_EPOCH (UTC) as local wall-clock time, by the zone rules in
+// Seconds since QT_EPOCH (UTC) as local wall-clock time, by the zone rules in
 // force at that moment (a summer recording keeps its summer offset).
 MaybeTime movie_time_to_local(std::uint64_t seconds)
 {
-    static const std::int64_t epoch = QDateTime(_QT_EPOCH.date(), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+    static const std::int64_t epoch = QDateTime(QT_EPOCH.date(), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
     // Past year 9999 a time is no date that LocalDateTime can hold.
     static const std::int64_t last = QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59), Qt::UTC).toSecsSinceEpoch();
     if (seconds > std::uint64_t(last - epoch))
@@ -386,7 +388,7 @@ int two_digits(const char* p)
     return (p[0] - '0') * 10 + (p[1] - '0');
 }
 
-// The fixed part YYYY-MM-DDTHH:MM:SS of _ISO_IN_VIDEO at p (19 bytes).
+// The fixed part YYYY-MM-DDTHH:MM:SS of ISO_IN_VIDEO at p (19 bytes).
 bool iso_at(const char* p)
 {
     static constexpr char shape[] = "dddd-dd-ddTdd:dd:dd";
@@ -420,7 +422,7 @@ bool _heif_available()
 
 MaybeTime _sane(const MaybeTime& dt)
 {
-    if (!dt || *dt < _EARLIEST || *dt > _LATEST)
+    if (!dt || *dt < EARLIEST || *dt > LATEST)
         return std::nullopt;
     return dt;
 }
@@ -551,13 +553,13 @@ std::optional<IsoMatch> _find_iso_in_video(const char* data, std::size_t size)
 MaybeTime _from_video(const Path& path)
 {
     try {
-        const std::unique_ptr<char[]> head(new char[_HEAD_LIMIT]);
+        const std::unique_ptr<char[]> head(new char[HEAD_LIMIT]);
         std::size_t n = 0;
         {
             const File f = open_read(path);
             if (!f)
                 return std::nullopt;
-            n = std::fread(head.get(), 1, _HEAD_LIMIT, f.get());
+            n = std::fread(head.get(), 1, HEAD_LIMIT, f.get());
             if (std::ferror(f.get()))
                 return std::nullopt; // unreadable: the movie header is not tried either
         }

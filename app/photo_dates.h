@@ -29,18 +29,20 @@ void initialise();
 
 // ---- the attempts and their helpers; public so that tests and fuzzers reach them
 
+namespace detail {
+
 // The plausibility window, both ends included.
-inline constexpr LocalDateTime _EARLIEST{1990, 1, 1};
-inline constexpr LocalDateTime _LATEST{2100, 1, 1};
+inline constexpr LocalDateTime EARLIEST{1990, 1, 1};
+inline constexpr LocalDateTime LATEST{2100, 1, 1};
 
-inline constexpr std::uint16_t _TAG_DATETIME_ORIGINAL = 36867;  // 0x9003
-inline constexpr std::uint16_t _TAG_DATETIME_DIGITIZED = 36868; // 0x9004
-inline constexpr std::uint16_t _TAG_DATETIME = 306;             // 0x0132
-inline constexpr std::uint16_t _EXIF_IFD_POINTER = 34665;       // 0x8769
+inline constexpr std::uint16_t TAG_DATETIME_ORIGINAL = 36867;  // 0x9003
+inline constexpr std::uint16_t TAG_DATETIME_DIGITIZED = 36868; // 0x9004
+inline constexpr std::uint16_t TAG_DATETIME = 306;             // 0x0132
+inline constexpr std::uint16_t EXIF_IFD_POINTER = 34665;       // 0x8769
 
-inline constexpr const char* _EXIF_FORMATS[] = {"%Y:%m:%d %H:%M:%S", "%Y-%m-%d %H:%M:%S", "%Y:%m:%d %H:%M"};
+inline constexpr const char* EXIF_FORMATS[] = {"%Y:%m:%d %H:%M:%S", "%Y-%m-%d %H:%M:%S", "%Y:%m:%d %H:%M"};
 
-inline constexpr const char* _NAME_PATTERNS[] = {
+inline constexpr const char* NAME_PATTERNS[] = {
     R"((?P<y>20\d{2})(?P<mo>\d{2})(?P<d>\d{2})[ _\-.T]?(?P<h>\d{2})(?P<mi>\d{2})(?P<s>\d{2}))",
     R"((?P<y>20\d{2})[-_.](?P<mo>\d{2})[-_.](?P<d>\d{2})[ _\-.aTt]{1,4}(?P<h>\d{2})[-_.:](?P<mi>\d{2})[-_.:](?P<s>\d{2}))",
     R"((?P<y>20\d{2})[-_.]?(?P<mo>\d{2})[-_.]?(?P<d>\d{2}))",
@@ -48,12 +50,14 @@ inline constexpr const char* _NAME_PATTERNS[] = {
 
 // The ISO 8601 date-time searched for in a video's head, over raw bytes with
 // ASCII digits only. _find_iso_in_video is its search.
-inline constexpr const char* _ISO_IN_VIDEO = R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(?:\.\d+)?(Z|[+-]\d{2}:?\d{2})?)";
-inline constexpr std::size_t _HEAD_LIMIT = 4194304; // 4 MiB
+inline constexpr const char* ISO_IN_VIDEO = R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(?:\.\d+)?(Z|[+-]\d{2}:?\d{2})?)";
+inline constexpr std::size_t HEAD_LIMIT = 4194304; // 4 MiB
 // Movie-header times count seconds from here, in UTC.
-inline constexpr LocalDateTime _QT_EPOCH{1904, 1, 1};
+inline constexpr LocalDateTime QT_EPOCH{1904, 1, 1};
 
-// The leftmost match of _ISO_IN_VIDEO: where it begins and its groups 1 to 6.
+} // namespace detail
+
+// The leftmost match of ISO_IN_VIDEO: where it begins and its groups 1 to 6.
 struct IsoMatch {
     std::size_t offset = 0;
     int fields[6] = {}; // year, month, day, hour, minute, second, as written

@@ -18,7 +18,7 @@
 
 namespace scanner {
 
-const QSet<QString> _SKIP_DIRS{
+const QSet<QString> detail::SKIP_DIRS{
     QStringLiteral(".git"),
     QStringLiteral("thumbs.db"),
     QStringLiteral(".thumbnails"),
@@ -105,7 +105,7 @@ bool _is_media_name(const Name& name)
 
 bool _is_skipped_folder(const Name& name)
 {
-    return (!name.empty() && name[0] == '.') || _SKIP_DIRS.contains(_text(name).toLower());
+    return (!name.empty() && name[0] == '.') || detail::SKIP_DIRS.contains(_text(name).toLower());
 }
 
 std::vector<Path> _sorted_paths(const Path& folder, std::vector<Named>& names)

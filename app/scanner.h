@@ -13,9 +13,11 @@ namespace scanner {
 
 inline constexpr int DEFAULT_MAX_DEPTH = 8;
 
+namespace detail {
 // Folder names (compared lower-cased) that are never looked into. Any name
 // beginning with "." is skipped as well.
-extern const QSet<QString> _SKIP_DIRS;
+extern const QSet<QString> SKIP_DIRS;
+} // namespace detail
 
 // What a folder held when it was inspected; never changed afterwards.
 struct FolderReport {

@@ -13,7 +13,7 @@ namespace {
 
 // The sheet is written with {NAME} for each palette colour, so that a colour
 // changes in one place only.
-const char* const _SHEET_TEMPLATE = R"css(
+const char* const SHEET_TEMPLATE = R"css(
 QWidget {
     background: {GROUND};
     color: {INK};
@@ -318,12 +318,12 @@ QString _with_palette(QString sheet)
     return sheet;
 }
 
-const QString _TICK_PLACEHOLDER = QStringLiteral("__TICK__");
-const QString _TICK_DECLARATION = QStringLiteral("image: url(\"__TICK__\");");
+const QString TICK_PLACEHOLDER = QStringLiteral("__TICK__");
+const QString TICK_DECLARATION = QStringLiteral("image: url(\"__TICK__\");");
 
 QString _without_tick()
 {
-    return QString(STYLESHEET).remove(_TICK_DECLARATION);
+    return QString(STYLESHEET).remove(TICK_DECLARATION);
 }
 
 // The text as it may stand between the double quotes of url("..."): an
@@ -342,7 +342,7 @@ bool _write_tick(const QString& file_name)
     QFile file(file_name);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return file.exists();
-    const bool written = file.write(_TICK_SVG) == _TICK_SVG.size() && file.flush();
+    const bool written = file.write(detail::TICK_SVG) == detail::TICK_SVG.size() && file.flush();
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
         file.remove();
@@ -353,9 +353,9 @@ bool _write_tick(const QString& file_name)
 
 } // namespace
 
-const QString STYLESHEET = _with_palette(QString::fromUtf8(_SHEET_TEMPLATE));
+const QString STYLESHEET = _with_palette(QString::fromUtf8(SHEET_TEMPLATE));
 
-const QByteArray _TICK_SVG = QByteArrayLiteral(
+const QByteArray detail::TICK_SVG = QByteArrayLiteral(
     R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 8">)"
     R"(<path d="M1 4l2.6 2.6L9 1.2" fill="none" stroke="white" stroke-width="1.8")"
     R"( stroke-linecap="round" stroke-linejoin="round"/></svg>)");
@@ -376,7 +376,7 @@ QString stylesheet(const Path& asset_folder)
     const bool exists = std::filesystem::exists(tick, error);
     if (error || (!exists && !_write_tick(tick_name)))
         return _without_tick();
-    return QString(STYLESHEET).replace(_TICK_PLACEHOLDER, _css_string(QDir::fromNativeSeparators(tick_name)));
+    return QString(STYLESHEET).replace(TICK_PLACEHOLDER, _css_string(QDir::fromNativeSeparators(tick_name)));
 }
 
 } // namespace style

@@ -24,7 +24,9 @@ inline const QString GOOD_WASH = QStringLiteral("#E4F2ED");
 inline const QString LOCK = QStringLiteral("#8A6D3B");
 
 extern const QString STYLESHEET;
-extern const QByteArray _TICK_SVG;
+namespace detail {
+extern const QByteArray TICK_SVG;
+} // namespace detail
 
 // The finished sheet: the tick file in asset_folder written when missing and
 // named in the sheet, or the tick declaration left out when that fails.

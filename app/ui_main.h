@@ -43,8 +43,10 @@ private:
 };
 
 namespace ui_main {
+namespace detail {
 // The SVG text of the folder picture; "{c}" stands for the colour.
-extern const QString _FOLDER_SVG;
+extern const QString FOLDER_SVG;
+} // namespace detail
 // Counts shown to the user, with a comma between groups of three digits: "1,234".
 QString _count_text(int n);
 // A label or a button with the object name that the style addresses; buttons

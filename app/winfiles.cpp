@@ -28,16 +28,16 @@ const bool IS_WINDOWS = false;
 #endif
 
 #ifdef __APPLE__
-static const bool _IS_MACOS = true;
+static const bool IS_MACOS = true;
 #else
-static const bool _IS_MACOS = false;
+static const bool IS_MACOS = false;
 #endif
 
 bool set_file_dates(const Path& path, const LocalDateTime& taken)
 {
     const std::int64_t seconds = taken.epoch_seconds();
 #ifdef _WIN32
-    const _FILETIME when = _to_filetime(seconds, taken.microsecond);
+    const detail::FILETIME when = _to_filetime(seconds, taken.microsecond);
     if (!_set_access_and_write_time(path.c_str(), when))
         return false;
     return _set_creation_and_write_time(path.c_str(), when);
@@ -79,7 +79,7 @@ static Path base_folder()
     const QString local = qEnvironmentVariable("LOCALAPPDATA");
     return paths::from_qstring(local.isEmpty() ? QDir::homePath() : local);
 #else
-    if (_IS_MACOS)
+    if (IS_MACOS)
         return home_folder() / "Library" / "Application Support";
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
         return Path(xdg);
@@ -115,7 +115,7 @@ void open_in_explorer(const Path& path)
 #ifdef _WIN32
     _shell_open(path.c_str());
 #else
-    run_and_wait(_IS_MACOS ? "open" : "xdg-open", path);
+    run_and_wait(IS_MACOS ? "open" : "xdg-open", path);
 #endif
 }
 

@@ -7,21 +7,23 @@
 
 namespace winfiles {
 
-_FILETIME _to_filetime(std::int64_t unix_seconds, int microsecond)
+using namespace detail;
+
+detail::FILETIME _to_filetime(std::int64_t unix_seconds, int microsecond)
 {
-    const auto ticks = std::uint64_t(_UNIX_EPOCH_TICKS + unix_seconds * 10000000 + std::int64_t(microsecond) * 10);
-    return _FILETIME{std::uint32_t(ticks & 0xFFFFFFFFu), std::uint32_t(ticks >> 32)};
+    const auto ticks = std::uint64_t(UNIX_EPOCH_TICKS + unix_seconds * 10000000 + std::int64_t(microsecond) * 10);
+    return detail::FILETIME{std::uint32_t(ticks & 0xFFFFFFFFu), std::uint32_t(ticks >> 32)};
 }
 
 #ifdef _WIN32
 
-static_assert(_GENERIC_WRITE == GENERIC_WRITE);
-static_assert(_FILE_SHARE_ALL == (FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE));
-static_assert(_OPEN_EXISTING == OPEN_EXISTING);
-static_assert(_FILE_FLAG_BACKUP_SEMANTICS == FILE_FLAG_BACKUP_SEMANTICS);
-static_assert(_FILE_ATTRIBUTE_HIDDEN == FILE_ATTRIBUTE_HIDDEN);
+static_assert(WIN_GENERIC_WRITE == GENERIC_WRITE);
+static_assert(WIN_FILE_SHARE_ALL == (FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE));
+static_assert(WIN_OPEN_EXISTING == OPEN_EXISTING);
+static_assert(WIN_FILE_FLAG_BACKUP_SEMANTICS == FILE_FLAG_BACKUP_SEMANTICS);
+static_assert(WIN_FILE_ATTRIBUTE_HIDDEN == FILE_ATTRIBUTE_HIDDEN);
 
-static ::FILETIME native(_FILETIME when)
+static ::FILETIME native(detail::FILETIME when)
 {
     ::FILETIME ft;
     ft.dwLowDateTime = when.dwLowDateTime;
@@ -31,13 +33,13 @@ static ::FILETIME native(_FILETIME when)
 
 static bool usable(HANDLE handle)
 {
-    return handle != nullptr && reinterpret_cast<std::uintptr_t>(handle) != _INVALID_HANDLE;
+    return handle != nullptr && reinterpret_cast<std::uintptr_t>(handle) != WIN_INVALID_HANDLE;
 }
 
-bool _set_access_and_write_time(const wchar_t* path, _FILETIME when)
+bool _set_access_and_write_time(const wchar_t* path, detail::FILETIME when)
 {
-    const HANDLE handle = CreateFileW(path, FILE_WRITE_ATTRIBUTES, _FILE_SHARE_ALL, nullptr, _OPEN_EXISTING,
-                                      _FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE handle = CreateFileW(path, FILE_WRITE_ATTRIBUTES, WIN_FILE_SHARE_ALL, nullptr, WIN_OPEN_EXISTING,
+                                      WIN_FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (!usable(handle))
         return false;
     const ::FILETIME ft = native(when);
@@ -46,10 +48,10 @@ bool _set_access_and_write_time(const wchar_t* path, _FILETIME when)
     return ok;
 }
 
-bool _set_creation_and_write_time(const wchar_t* path, _FILETIME when)
+bool _set_creation_and_write_time(const wchar_t* path, detail::FILETIME when)
 {
-    const HANDLE handle = CreateFileW(path, _GENERIC_WRITE, _FILE_SHARE_ALL, nullptr, _OPEN_EXISTING,
-                                      _FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE handle = CreateFileW(path, WIN_GENERIC_WRITE, WIN_FILE_SHARE_ALL, nullptr, WIN_OPEN_EXISTING,
+                                      WIN_FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (!usable(handle))
         return false;
     const ::FILETIME ft = native(when);
@@ -61,7 +63,7 @@ bool _set_creation_and_write_time(const wchar_t* path, _FILETIME when)
 
 void _set_hidden(const wchar_t* path)
 {
-    SetFileAttributesW(path, _FILE_ATTRIBUTE_HIDDEN);
+    SetFileAttributesW(path, WIN_FILE_ATTRIBUTE_HIDDEN);
 }
 
 void _shell_open(const wchar_t* path)

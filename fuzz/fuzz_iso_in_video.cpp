@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const QRegularExpression pattern(QString::fromLatin1(photo_dates::_ISO_IN_VIDEO));
+    static const QRegularExpression pattern(QString::fromLatin1(photo_dates::detail::ISO_IN_VIDEO));
     const char* bytes = reinterpret_cast<const char*>(data);
     const auto mine = photo_dates::_find_iso_in_video(bytes, size);
     // Latin-1 keeps one character per byte; without Unicode properties \d is 0-9.

@@ -662,10 +662,10 @@ void TestPhotoDates::video_text_data()
                                                    << qint64(100) << "2005-08-11 16:03:54";
     QTest::newRow("at the start") << QByteArray("2023-07-14T15:30:12") << qint64(0) << "2023-07-14 15:30:12";
     QTest::newRow("last byte inside the head")
-        << QByteArray("2023-07-14T15:30:12") << qint64(photo_dates::_HEAD_LIMIT - 19) << "2023-07-14 15:30:12";
+        << QByteArray("2023-07-14T15:30:12") << qint64(photo_dates::detail::HEAD_LIMIT - 19) << "2023-07-14 15:30:12";
     QTest::newRow("last byte beyond the head")
-        << QByteArray("2023-07-14T15:30:12") << qint64(photo_dates::_HEAD_LIMIT - 18) << "2005-08-11 16:03:54";
-    QTest::newRow("beyond the head") << QByteArray("2023-07-14T15:30:12") << qint64(photo_dates::_HEAD_LIMIT + 10)
+        << QByteArray("2023-07-14T15:30:12") << qint64(photo_dates::detail::HEAD_LIMIT - 18) << "2005-08-11 16:03:54";
+    QTest::newRow("beyond the head") << QByteArray("2023-07-14T15:30:12") << qint64(photo_dates::detail::HEAD_LIMIT + 10)
                                      << "2005-08-11 16:03:54";
 }
 
@@ -690,7 +690,7 @@ void TestPhotoDates::video_text()
 // The scanner against the pattern itself, run by the regular-expression engine.
 void TestPhotoDates::iso_search_matches_the_pattern()
 {
-    const QRegularExpression pattern(QString::fromLatin1(photo_dates::_ISO_IN_VIDEO));
+    const QRegularExpression pattern(QString::fromLatin1(photo_dates::detail::ISO_IN_VIDEO));
     QVERIFY(pattern.isValid());
     QRandomGenerator rng(20230714);
     const char alphabet[] = "0123456789-T:.Z+t 19";

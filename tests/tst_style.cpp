@@ -157,7 +157,7 @@ private slots:
 
 void TestStyle::tickImage()
 {
-    const QByteArray& svg = style::_TICK_SVG;
+    const QByteArray& svg = style::detail::TICK_SVG;
     QCOMPARE(svg.size(), 188);
     for (char c : svg)
         QVERIFY(uchar(c) >= 0x20 && uchar(c) < 0x7f); // ASCII on one line, no line break at the end
@@ -242,7 +242,7 @@ void TestStyle::firstStart()
 
     const fs::path tick = folder / "tick.svg";
     QCOMPARE(fs::file_size(tick), 188u);
-    QCOMPARE(read_file(tick), style::_TICK_SVG);
+    QCOMPARE(read_file(tick), style::detail::TICK_SVG);
     const QString expected = QString(R"(image: url("%1/tick.svg");)").arg(dir.path());
     QVERIFY(!expected.contains('\\'));
     QCOMPARE(sheet.count(expected), 1);
@@ -261,7 +261,7 @@ void TestStyle::awkwardFolderName()
     const fs::path folder = fs::path(dir.path().toStdString()) / R"(my "photos") \ Sorvane)";
     fs::create_directory(folder);
     const QString sheet = style::stylesheet(folder);
-    QCOMPARE(read_file(folder / "tick.svg"), style::_TICK_SVG);
+    QCOMPARE(read_file(folder / "tick.svg"), style::detail::TICK_SVG);
     QVERIFY(tick_pixels(sheet) > 10);
     QCOMPARE(summary_colour(sheet), style::ACCENT_WASH);
 }

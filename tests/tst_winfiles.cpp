@@ -109,7 +109,7 @@ void TestWinfiles::to_filetime()
     QFETCH(LocalDateTime, taken);
     QFETCH(quint32, high);
     QFETCH(quint32, low);
-    const _FILETIME ft = _to_filetime(taken.epoch_seconds(), taken.microsecond);
+    const detail::FILETIME ft = _to_filetime(taken.epoch_seconds(), taken.microsecond);
     QCOMPARE(ft.dwHighDateTime, high);
     QCOMPARE(ft.dwLowDateTime, low);
 }
