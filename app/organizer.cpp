@@ -127,6 +127,38 @@ static QString _shortened(const QString& base)
     return out;
 }
 
+// File systems take names of at most 255 bytes of UTF-8 (255 UTF-16 units on Windows).
+constexpr qsizetype MAX_NAME_UNITS = 255;
+
+static qsizetype _name_units(QStringView name)
+{
+#ifdef _WIN32
+    return name.size();
+#else
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t u = name[i].unicode();
+        const bool pair = QChar::isHighSurrogate(u) && i + 1 < name.size() && name[i + 1].isLowSurrogate();
+        bytes += u < 0x80 ? 1 : u < 0x800 ? 2 : pair ? 4 : 3;
+        i += pair ? 1 : 0;
+    }
+    return bytes;
+#endif
+}
+
+// `base` shortened, on a character boundary, until base + tail fits in a name.
+static QString _fitted(const QString& base, const QString& tail)
+{
+    if (_name_units(base) + _name_units(tail) <= MAX_NAME_UNITS)
+        return base;
+    QString out = base;
+    while (!out.isEmpty() && _name_units(out) + _name_units(tail) > MAX_NAME_UNITS)
+        out.chop(out.size() >= 2 && out.back().isLowSurrogate() && out[out.size() - 2].isHighSurrogate() ? 2 : 1);
+    while (!out.isEmpty() && QStringLiteral(" ._-").contains(out.back()))
+        out.chop(1);
+    return out;
+}
+
 static QString _base_for(const Item& item, const QString& style, const QString& prefix)
 {
     const QString stem = _clean(paths::stem(paths::name(item.source)));
@@ -152,9 +184,11 @@ std::vector<Item>& assign_names(std::vector<Item>& items, const QString& style, 
         item.number = start + int(p);
         const QString base = _shortened(_base_for(item, style, _number4(item.number)));
         const QString ext = paths::extension(paths::name(item.source));
-        QString candidate = base + ext;
-        for (int counter = 2; used.contains(candidate.toLower()); ++counter)
-            candidate = base + QLatin1Char('_') + QString::number(counter) + ext;
+        QString candidate = _fitted(base, ext) + ext;
+        for (int counter = 2; used.contains(candidate.toLower()); ++counter) {
+            const QString tail = QLatin1Char('_') + QString::number(counter) + ext;
+            candidate = _fitted(base, tail) + tail;
+        }
         used.insert(candidate.toLower());
         item.new_name = candidate;
     }

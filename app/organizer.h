@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QHash>
+#include <QJsonArray>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -57,6 +58,7 @@ struct RunResult {
     int without_dates = 0;
     std::optional<Path> destination;
     bool renamed_in_place = false;
+    bool undo_written = false; // the folder's undo record is on disk and durable
     QStringList problems;
 };
 
@@ -82,9 +84,27 @@ struct UndoEntry {
     double mtime = 0.0;
 };
 
-void write_undo_record(const Path& folder, const std::vector<UndoEntry>& entries);
+// Names in entries are exact text (paths::exact_text). Written beside the
+// record, flushed, moved over it and the folder flushed: 0 when the record is
+// durable, else the system's error code, the earlier record left as it was.
+int write_undo_record(const Path& folder, const std::vector<UndoEntry>& entries);
 bool has_undo(const Path& folder);
+// Refuses (touching nothing) while the folder holds an interrupted run's journal.
 RunResult undo_last_run(const Path& folder);
+// The record's "files", or nothing when there is no usable record.
+std::optional<QJsonArray> _read_undo_record(const Path& folder);
+
+// ---- interrupted runs
+// A journal of an unfinished rename in place or undo is in the folder.
+bool has_interrupted_run(const Path& folder);
+// Puts every name of the interrupted rename back, or finishes the interrupted
+// undo, so that every file has its name from before the rename; then drops the
+// journal and a record that the interrupted run wrote. Nothing to do gives a
+// RunResult with processed 0 and no problems. A file that cannot be moved
+// keeps the journal, so that a later call can try again.
+RunResult recover(const Path& folder);
+// The problem line's reason when a run or an undo meets an interrupted one.
+extern const QString INTERRUPTED_REASON;
 
 // The record's exact bytes: `folder_text` and `written` as they are to appear,
 // `line_end` the line separator ("\r\n" on Windows, "\n" elsewhere).

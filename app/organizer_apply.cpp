@@ -2,7 +2,9 @@
 // file operations beneath both, none of which ever replaces an existing file.
 
 #include "config.h"
+#include "journal.h"
 #include "organizer.h"
+#include "platform_fs.h"
 #include "winfiles.h"
 
 #include <cerrno>
@@ -44,13 +46,6 @@ static QString _rename_what(const Path& from, const Path& to)
 
 // ---- Windows
 
-void _rename_noreplace(const Path& from, const Path& to)
-{
-    // Without MOVEFILE_REPLACE_EXISTING the move fails when `to` exists.
-    if (!MoveFileExW(from.c_str(), to.c_str(), 0))
-        throw _file_error(_rename_what(from, to), int(GetLastError()));
-}
-
 void _copy_to_new_file(const Path& from, const Path& to)
 {
     // bFailIfExists: the copy never replaces; CopyFileW also carries the
@@ -76,59 +71,9 @@ double _modification_time(const Path& path)
     return double(ticks - UNIX_EPOCH_TICKS) / 1e7;
 }
 
-void _set_access_and_modification_time(const Path& path, double seconds)
-{
-    const QString what = QStringLiteral("Could not set the times of %1").arg(_quoted(path));
-    const double ticks = std::round(seconds * 1e7) + double(UNIX_EPOCH_TICKS);
-    if (!(ticks >= 0.0 && ticks < 9.2e18))
-        throw _file_error(what, ERROR_INVALID_PARAMETER);
-    const ULONGLONG t = ULONGLONG(ticks);
-    FILETIME time{DWORD(t & 0xFFFFFFFFULL), DWORD(t >> 32)};
-    HANDLE h = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        throw _file_error(what, int(GetLastError()));
-    const bool ok = SetFileTime(h, nullptr, &time, &time);
-    const DWORD code = GetLastError();
-    CloseHandle(h);
-    if (!ok)
-        throw _file_error(what, int(code));
-}
-
 #else
 
 // ---- Linux and other POSIX systems
-
-static int _renameat2_noreplace(const char* from, const char* to)
-{
-#if defined(__linux__) && defined(SYS_renameat2)
-    constexpr unsigned NOREPLACE = 1; // RENAME_NOREPLACE
-    return int(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, NOREPLACE));
-#else
-    (void)from;
-    (void)to;
-    errno = ENOSYS;
-    return -1;
-#endif
-}
-
-void _rename_noreplace(const Path& from, const Path& to)
-{
-    if (_renameat2_noreplace(from.c_str(), to.c_str()) == 0)
-        return;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
-        throw _file_error(_rename_what(from, to), errno);
-    // A file system that refuses the flag: a hard link under the new name is
-    // just as atomic about a taken name (it fails with EEXIST), and dropping the
-    // old name afterwards completes the move.
-    if (::link(from.c_str(), to.c_str()) != 0)
-        throw _file_error(_rename_what(from, to), errno);
-    if (::unlink(from.c_str()) != 0) {
-        const int code = errno;
-        ::unlink(to.c_str());
-        throw _file_error(_rename_what(from, to), code);
-    }
-}
 
 static bool _write_all(int fd, const char* data, size_t size)
 {
@@ -238,31 +183,45 @@ void _copy_to_new_file(const Path& from, const Path& to)
 
 double _modification_time(const Path& path)
 {
+    // The entry's own time: a renamed link keeps the time of the link.
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0)
+    if (::lstat(path.c_str(), &st) != 0)
         throw _file_error(QStringLiteral("Could not read the modification time of %1").arg(_quoted(path)), errno);
     return double(st.st_mtim.tv_sec) + double(st.st_mtim.tv_nsec) / 1e9;
+}
+
+#endif
+
+// ---- both
+
+void _rename_noreplace(const Path& from, const Path& to)
+{
+    if (const int code = platform_fs::rename_noreplace(from, to))
+        throw _file_error(_rename_what(from, to), code);
 }
 
 void _set_access_and_modification_time(const Path& path, double seconds)
 {
     const QString what = QStringLiteral("Could not set the times of %1").arg(_quoted(path));
     const double whole = std::floor(seconds);
-    // Beyond what time_t holds (a record edited by hand): refused, not wrapped.
-    if (!(std::fabs(whole) < 9.0e15))
+    // Beyond what the system's times hold (a record edited by hand): refused, not wrapped.
+    if (!(std::fabs(whole) < 9.0e11)) {
+#ifdef _WIN32
+        throw _file_error(what, ERROR_INVALID_PARAMETER);
+#else
         throw _file_error(what, EOVERFLOW);
+#endif
+    }
     long nanoseconds = std::lround((seconds - whole) * 1e9);
-    time_t sec = time_t(whole);
+    auto sec = std::int64_t(whole);
     if (nanoseconds >= 1000000000L) {
         ++sec;
         nanoseconds -= 1000000000L;
     }
-    const struct timespec times[2] = {{sec, nanoseconds}, {sec, nanoseconds}};
-    if (::utimensat(AT_FDCWD, path.c_str(), times, 0) != 0)
-        throw _file_error(what, errno);
+    // Never through a link: the time goes on the entry in this folder.
+    if (const int code = platform_fs::set_times_nofollow(path, sec, nanoseconds))
+        throw _file_error(what, code);
 }
-
-#endif
 
 // ---- choosing the copy folder
 
@@ -337,27 +296,96 @@ struct StagedItem {
     Path temporary;
 };
 
-// First pass: every item to a temporary name, which frees all of the plan's present names.
-std::vector<StagedItem> _stage_items(const Plan& items, const Path& folder, const QString& token, RunResult& result)
+// Dates on a renamed entry itself: a link keeps its target's dates untouched,
+// wherever that file lies.
+void _set_dates_in_place(const Path& target, const LocalDateTime& taken)
 {
-    std::vector<StagedItem> staged;
-    staged.reserve(items.size());
-    for (const Item& item : items) {
-        const QString temporary_name = QStringLiteral("__sorvane_") + token + QLatin1Char('_') + _number4(item.number)
-            + paths::extension(paths::name(item.source));
-        const Path temporary = folder / paths::from_qstring(temporary_name);
+#ifdef _WIN32
+    platform_fs::Status st;
+    if (platform_fs::status(target, false, st) == 0 && !st.link)
+        winfiles::set_file_dates(target, taken);
+#else
+    platform_fs::set_times_nofollow(target, taken.epoch_seconds(), long(taken.microsecond) * 1000);
+#endif
+}
+
+void _count_renamed(const Item& item, bool fix_dates, const Path& target, RunResult& result)
+{
+    if (fix_dates && item.has_date())
+        _set_dates_in_place(target, *item.taken);
+    _count_done(item, false, target, result);
+}
+
+// The source as it is now: a regular file, or a link to one. Its inode, or a
+// FileError saying why it is no longer a photo to rename.
+std::uint64_t _check_source(const Path& source)
+{
+    platform_fs::Status own;
+    platform_fs::Status named;
+    int code = platform_fs::status(source, false, own);
+    if (!code && own.link)
+        code = platform_fs::status(source, true, named);
+    const platform_fs::Status& what = own.link ? named : own;
+    if (!code && !what.regular)
+        code = what.folder ? platform_fs::NOT_A_FILE_FOLDER : platform_fs::NOT_A_FILE_OTHER;
+    if (code)
+        throw _file_error(QStringLiteral("Could not rename %1").arg(_quoted(source)), code);
+    return own.id.inode;
+}
+
+QString _folder_line(const Path& folder, const QString& reason)
+{
+    return paths::name(folder) + QStringLiteral(": ") + reason;
+}
+
+// The journal of the plan, written before any file moves; the items to move,
+// each with its temporary name. Sources that are no longer files are skipped
+// with their problem lines. Nothing but `code` when the journal fails.
+std::vector<StagedItem> _plan_rename(const Plan& items, const Path& folder, const QString& token, RunResult& result,
+                                     int& code)
+{
+    journal::Writer writer(folder, journal::Kind::rename, token);
+    code = writer.begin();
+    std::vector<StagedItem> ready;
+    ready.reserve(items.size());
+    for (size_t i = 0; i < items.size() && !code; ++i) {
+        const Item& item = items[i];
         try {
-            _rename_noreplace(item.source, temporary);
-            staged.push_back(StagedItem{&item, temporary});
+            const std::uint64_t ino = _check_source(item.source);
+            const QString temporary_name =
+                journal::temporary_name(token, item.number, paths::extension(paths::name(item.source)));
+            code = writer.add(paths::exact_name(item.source), temporary_name, item.new_name, ino);
+            ready.push_back(StagedItem{&item, folder / paths::from_qstring(temporary_name)});
         } catch (const FileError& error) {
             ++result.skipped;
             result.problems << _problem_line(item, error);
         }
     }
+    if (!code)
+        code = writer.commit();
+    return ready;
+}
+
+// First pass: every item to a temporary name, which frees all of the plan's present names.
+std::vector<StagedItem> _stage_items(const std::vector<StagedItem>& ready, RunResult& result)
+{
+    std::vector<StagedItem> staged;
+    staged.reserve(ready.size());
+    for (const StagedItem& s : ready) {
+        try {
+            _rename_noreplace(s.item->source, s.temporary);
+            staged.push_back(s);
+        } catch (const FileError& error) {
+            ++result.skipped;
+            result.problems << _problem_line(*s.item, error);
+        }
+        platform_fs::stop_point("staged");
+    }
     return staged;
 }
 
-// Second pass for one item: its new name, or back to the old one.
+// Second pass for one item: its new name, or back to the old one. A file that
+// can take neither is reported under the temporary name it now has.
 void _finish_item(const StagedItem& s, const Path& folder, bool fix_dates, std::vector<UndoEntry>& undo,
                   RunResult& result)
 {
@@ -367,19 +395,41 @@ void _finish_item(const StagedItem& s, const Path& folder, bool fix_dates, std::
     try {
         mtime = _modification_time(s.temporary);
         _rename_noreplace(s.temporary, target);
-        undo.push_back(UndoEntry{item.new_name, paths::name(item.source), mtime});
-        _count_done(item, fix_dates, target, result);
+        undo.push_back(UndoEntry{item.new_name, paths::exact_name(item.source), mtime});
+        _count_renamed(item, fix_dates, target, result);
     } catch (const FileError& error) {
+        ++result.skipped;
         try {
             _rename_noreplace(s.temporary, item.source);
         } catch (const FileError&) {
             // Stuck under its temporary name: the record must know its old name.
-            std::error_code ec;
-            if (std::filesystem::exists(std::filesystem::symlink_status(s.temporary, ec)))
-                undo.push_back(UndoEntry{paths::name(s.temporary), paths::name(item.source), mtime});
+            platform_fs::Status st;
+            if (platform_fs::status(s.temporary, false, st) == 0)
+                undo.push_back(UndoEntry{paths::exact_name(s.temporary), paths::exact_name(item.source), mtime});
+            result.problems << paths::name(s.temporary) + QStringLiteral(": ") + error.error_text();
+            return;
         }
-        ++result.skipped;
         result.problems << _problem_line(item, error);
+    }
+}
+
+// The record, then the journal goes: until the record is durable, the
+// journal is the one list of the old names.
+void _close_run(const Path& folder, const std::vector<UndoEntry>& undo, RunResult& result)
+{
+    if (!undo.empty()) {
+        if (const int code = write_undo_record(folder, undo)) {
+            result.problems << _folder_line(
+                folder, QStringLiteral("the undo record could not be written (%1)").arg(_system_message(code)));
+            return;
+        }
+        result.undo_written = true;
+    }
+    platform_fs::stop_point("record-written");
+    if (const int code = journal::remove(folder)) {
+        result.undo_written = false; // the folder now shows as interrupted, and is recovered as a whole
+        result.problems << _folder_line(
+            folder, QStringLiteral("the run's journal could not be removed (%1)").arg(_system_message(code)));
     }
 }
 
@@ -390,16 +440,32 @@ RunResult apply_rename_in_place(const Plan& items, const Path& folder, bool fix_
     RunResult result;
     result.renamed_in_place = true;
     result.destination = folder;
+    const auto refuse = [&](const QString& reason) {
+        RunResult refused;
+        refused.renamed_in_place = true;
+        refused.destination = folder;
+        refused.skipped = int(items.size());
+        refused.problems << _folder_line(folder, reason);
+        return refused;
+    };
+    if (has_interrupted_run(folder))
+        return refuse(INTERRUPTED_REASON);
     const QString token = _token();
+    int code = 0;
+    const std::vector<StagedItem> ready = _plan_rename(items, folder, token, result, code);
+    if (code)
+        return refuse(_system_message(code));
+    platform_fs::stop_point("journal-written");
+
     std::vector<UndoEntry> undo;
     int done = 0;
-    for (const StagedItem& s : _stage_items(items, folder, token, result)) {
+    for (const StagedItem& s : _stage_items(ready, result)) {
         _finish_item(s, folder, fix_dates, undo, result);
+        platform_fs::stop_point("renamed");
         if (on_progress)
             on_progress(++done);
     }
-    if (!undo.empty())
-        write_undo_record(folder, undo);
+    _close_run(folder, undo, result);
     return result;
 }
 

@@ -1,73 +1,35 @@
 // The undo record of a rename in place: its exact text, writing it without
-// ever leaving a half-written record behind, and putting the names back.
+// ever leaving a half-written record behind, and putting the names back under
+// a journal of their own, so that an undo cut off can be finished.
 
 #include "config.h"
+#include "journal.h"
 #include "organizer.h"
+#include "platform_fs.h"
 #include "winfiles.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <charconv>
-#include <cmath>
-#include <cstdio>
+#include <cerrno>
 #include <fstream>
-#include <fcntl.h>
-
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace organizer {
 
 static const QString NO_RECORD = QStringLiteral("There is no record of a change in this folder.");
+const QString INTERRUPTED_REASON =
+    QStringLiteral("an earlier renaming here was cut off; its names must be put back first");
 
 // ---- the record's text
 
 QByteArray _json_number(double value)
 {
-    if (!std::isfinite(value))
-        value = 0.0; // JSON has no such numbers; 0 means "leave the time as it is"
-    char buffer[400]; // fixed notation of the largest double needs 309 digits
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    QByteArray text(buffer, result.ptr - buffer);
-    if (!text.contains('.'))
-        text += ".0";
-    return text;
+    return journal::json_number(value);
 }
 
 QByteArray _json_string(const QString& text)
 {
-    QByteArray out;
-    out.reserve(text.size() + 2);
-    out += '"';
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        switch (u) {
-        case u'"': out += "\\\""; break;
-        case u'\\': out += "\\\\"; break;
-        case u'\b': out += "\\b"; break;
-        case u'\f': out += "\\f"; break;
-        case u'\n': out += "\\n"; break;
-        case u'\r': out += "\\r"; break;
-        case u'\t': out += "\\t"; break;
-        default:
-            if (u < 0x20 || u > 0x7f) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", unsigned(u));
-                out += escape;
-            } else {
-                out += char(u);
-            }
-        }
-    }
-    out += '"';
-    return out;
+    return journal::json_string(text);
 }
 
 QByteArray _undo_record_text(const QString& folder_text, const QDateTime& written,
@@ -109,62 +71,27 @@ static const char* const LINE_END = "\r\n";
 static const char* const LINE_END = "\n";
 #endif
 
-// Writes `bytes` into a new file at `path` and flushes it to the disk; false on any failure.
-static bool _write_new_file(const Path& path, const QByteArray& bytes)
-{
-#ifdef _WIN32
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE)
-        return false;
-    DWORD written = 0;
-    bool ok = WriteFile(h, bytes.constData(), DWORD(bytes.size()), &written, nullptr)
-        && written == DWORD(bytes.size()) && FlushFileBuffers(h);
-    return CloseHandle(h) && ok;
-#else
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return false;
-    qsizetype done = 0;
-    bool ok = true;
-    while (ok && done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        ok = n > 0;
-        done += ok ? n : 0;
-    }
-    ok = ok && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
-#endif
-}
-
-// Moves the finished record over an earlier one (this one move may replace).
-static bool _replace_file(const Path& from, const Path& to)
-{
-#ifdef _WIN32
-    // The earlier record is hidden; clear that so the replacement is not refused.
-    SetFileAttributesW(to.c_str(), FILE_ATTRIBUTE_NORMAL);
-    return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-#else
-    return ::rename(from.c_str(), to.c_str()) == 0;
-#endif
-}
-
-void write_undo_record(const Path& folder, const std::vector<UndoEntry>& entries)
+int write_undo_record(const Path& folder, const std::vector<UndoEntry>& entries)
 {
     const QByteArray text =
-        _undo_record_text(paths::to_qstring(folder), QDateTime::currentDateTime(), entries, LINE_END);
+        _undo_record_text(paths::exact_text(folder.native()), QDateTime::currentDateTime(), entries, LINE_END);
     // Written beside the record and moved over it only when complete, so that a
     // failure part-way never spoils the record of an earlier run.
     const Path record = folder / paths::from_qstring(config::UNDO_FILENAME);
     const Path temporary =
         folder / paths::from_qstring(config::UNDO_FILENAME + QLatin1Char('.') + _token() + QStringLiteral(".tmp"));
-    if (!_write_new_file(temporary, text) || !_replace_file(temporary, record)) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return;
-    }
+    platform_fs::NewFile file;
+    int code = file.create(temporary);
+    if (!code)
+        code = file.write(text.constData(), size_t(text.size()));
+    if (!code)
+        code = file.finish();
+    if (!code && (code = platform_fs::replace_file(temporary, record)) != 0)
+        platform_fs::remove_file(temporary);
+    if (code)
+        return code;
     winfiles::hide_file(record);
+    return platform_fs::sync_folder(folder);
 }
 
 bool has_undo(const Path& folder)
@@ -175,9 +102,9 @@ bool has_undo(const Path& folder)
 
 // ---- reading
 
-// The record's "files" list, or nothing when there is no usable record.
-static std::optional<QJsonArray> _read_record(const Path& record)
+std::optional<QJsonArray> _read_undo_record(const Path& folder)
 {
+    const Path record = folder / paths::from_qstring(config::UNDO_FILENAME);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(record, ec))
         return std::nullopt;
@@ -207,16 +134,7 @@ static std::optional<QJsonArray> _read_record(const Path& record)
 
 bool _is_plain_name(const QString& name)
 {
-    if (name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral("..")
-        || name.contains(QLatin1Char('/')) || name.contains(QChar(u'\0')))
-        return false;
-#ifdef _WIN32
-    // A backslash separates, and a colon names a drive ("C:x") or a stream.
-    if (name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char(':')))
-        return false;
-#endif
-    const Path path = paths::from_qstring(name);
-    return !path.has_root_path() && path == path.filename();
+    return journal::is_plain_name(name);
 }
 
 // ---- undoing
@@ -234,7 +152,11 @@ struct Staged {
     Path temporary;
 };
 
-// An entry of the expected shape, or nothing.
+// An entry of the expected shape, or nothing. Names are exact text; an entry
+// naming the record, the journal or an undo's temporary name is refused, and
+// so is an old name of either temporary pattern (a file must not come back
+// under a name that no run takes for a photo). A new name of a rename's
+// temporary pattern is how a file stuck there is recorded.
 std::optional<UndoStep> _step_from(const QJsonValue& value)
 {
     const QJsonObject entry = value.toObject();
@@ -245,32 +167,71 @@ std::optional<UndoStep> _step_from(const QJsonValue& value)
         || !(mtime.isUndefined() || mtime.isDouble()))
         return std::nullopt;
     UndoStep step{new_name.toString(), old_name.toString(), mtime.toDouble(0.0)};
-    if (!_is_plain_name(step.new_name) || !_is_plain_name(step.old_name))
+    const auto usable = [](const QString& name) {
+        return journal::is_plain_name(name) && !journal::is_own_file_name(name);
+    };
+    if (!usable(step.new_name) || !usable(step.old_name) || journal::is_temporary_name(step.old_name)
+        || step.new_name.startsWith(QStringLiteral("__sorvaneundo_")))
         return std::nullopt;
     return step;
 }
 
-// First pass: every listed file that is there moves to a name no other file holds.
-std::vector<Staged> _stage(const Path& folder, const QJsonArray& files, RunResult& result)
+Path _in(const Path& folder, const QString& exact)
+{
+    return folder / Path(paths::from_exact_text(exact));
+}
+
+// A regular file stands under the name (a link counts as what it names); its inode.
+std::optional<std::uint64_t> _regular_file(const Path& path)
+{
+    platform_fs::Status own;
+    platform_fs::Status named;
+    if (platform_fs::status(path, false, own) != 0)
+        return std::nullopt;
+    if (own.link && platform_fs::status(path, true, named) != 0)
+        return std::nullopt;
+    return (own.link ? named.regular : own.regular) ? std::optional(own.id.inode) : std::nullopt;
+}
+
+// The entries to put back, each with its temporary name, listed in the
+// journal before any file moves. Nothing when the journal cannot be written.
+std::vector<Staged> _plan_undo(const Path& folder, const QJsonArray& files, RunResult& result, int& code)
 {
     const QString token = _token();
-    std::vector<Staged> staged;
-    for (qsizetype n = 0; n < files.size(); ++n) {
+    journal::Writer writer(folder, journal::Kind::undo, token);
+    code = writer.begin();
+    std::vector<Staged> ready;
+    for (qsizetype n = 0; n < files.size() && !code; ++n) {
         const std::optional<UndoStep> step = _step_from(files.at(n));
-        std::error_code ec;
-        const Path current = step ? folder / paths::from_qstring(step->new_name) : Path();
-        if (!step || !std::filesystem::is_regular_file(current, ec)) {
+        const std::optional<std::uint64_t> ino = step ? _regular_file(_in(folder, step->new_name)) : std::nullopt;
+        if (!ino) {
             ++result.skipped;
             continue;
         }
-        const Path temporary =
-            folder / paths::from_qstring(QStringLiteral("__sorvaneundo_") + token + QLatin1Char('_') + _number4(n));
+        const QString temporary = journal::undo_temporary_name(token, n);
+        code = writer.add(step->old_name, temporary, step->new_name, *ino);
+        ready.push_back(Staged{*step, _in(folder, temporary)});
+    }
+    if (!code)
+        code = writer.commit();
+    return code ? std::vector<Staged>() : ready;
+}
+
+// First pass: every listed file that is there moves to a name no other file holds.
+std::vector<Staged> _stage(const Path& folder, std::vector<Staged> ready, RunResult& result)
+{
+    std::vector<Staged> staged;
+    staged.reserve(ready.size());
+    for (Staged& s : ready) {
         try {
-            _rename_noreplace(current, temporary);
-            staged.push_back(Staged{*step, temporary});
-        } catch (const FileError&) {
+            _rename_noreplace(_in(folder, s.step.new_name), s.temporary);
+            staged.push_back(std::move(s));
+        } catch (const FileError& error) {
             ++result.skipped;
+            if (error.code() != ENOENT) // gone meanwhile is not worth a line; anything else says why
+                result.problems << error.full_text();
         }
+        platform_fs::stop_point("undo-staged");
     }
     return staged;
 }
@@ -278,12 +239,12 @@ std::vector<Staged> _stage(const Path& folder, const QJsonArray& files, RunResul
 // Second pass: each staged file takes its old name and time back.
 void _give_back(const Path& folder, const Staged& s, RunResult& result)
 {
-    const Path old_path = folder / paths::from_qstring(s.step.old_name);
+    const Path old_path = _in(folder, s.step.old_name);
     try {
         _rename_noreplace(s.temporary, old_path);
     } catch (const FileError& error) {
         try {
-            _rename_noreplace(s.temporary, folder / paths::from_qstring(s.step.new_name));
+            _rename_noreplace(s.temporary, _in(folder, s.step.new_name));
         } catch (const FileError&) {
         }
         ++result.skipped;
@@ -305,16 +266,35 @@ void _give_back(const Path& folder, const Staged& s, RunResult& result)
 RunResult undo_last_run(const Path& folder)
 {
     RunResult result;
-    const Path record = folder / paths::from_qstring(config::UNDO_FILENAME);
-    const std::optional<QJsonArray> files = _read_record(record);
+    if (has_interrupted_run(folder)) {
+        result.problems << paths::name(folder) + QStringLiteral(": ") + INTERRUPTED_REASON;
+        return result;
+    }
+    const std::optional<QJsonArray> files = _read_undo_record(folder);
     if (!files) {
         result.problems << NO_RECORD;
         return result;
     }
-    for (const Staged& s : _stage(folder, *files, result))
+    int code = 0;
+    std::vector<Staged> ready = _plan_undo(folder, *files, result, code);
+    if (code) {
+        // Nothing was touched, and the record stays for a later try.
+        result.skipped = int(files->size());
+        result.problems << paths::name(folder) + QStringLiteral(": ") + _system_message(code);
+        result.destination = folder;
+        return result;
+    }
+    platform_fs::stop_point("undo-journal-written");
+    for (const Staged& s : _stage(folder, std::move(ready), result)) {
         _give_back(folder, s, result);
-    std::error_code ignored;
-    std::filesystem::remove(record, ignored);
+        platform_fs::stop_point("undo-renamed");
+    }
+    // The names first, then the record, then the journal: a cut anywhere
+    // leaves the journal until every name is back and the record gone.
+    platform_fs::sync_folder(folder);
+    platform_fs::remove_file(folder / paths::from_qstring(config::UNDO_FILENAME));
+    platform_fs::stop_point("undo-record-removed");
+    journal::remove(folder);
     result.destination = folder;
     return result;
 }

@@ -18,6 +18,15 @@ Path from_qstring(const QString& text);
 
 // The last component of the path, as text.
 QString name(const Path& path);
+
+// A name as text that turns back into exactly the same bytes: on Linux each
+// byte that is not part of valid UTF-8 becomes the lone surrogate U+DC80 +
+// (byte - 0x80), the convention that records from other tools use too
+// (written in JSON as \udcXY). On Windows names are UTF-16 already.
+QString exact_text(const Path::string_type& name);
+QString exact_name(const Path& path);
+// The reverse of exact_text.
+Path::string_type from_exact_text(const QString& text);
 // The extension of a name: from the last dot to the end, provided that dot is
 // neither the first nor the last character (".jpg" and "photo." have none).
 QString extension(const QString& name);

@@ -1,10 +1,13 @@
 #include "scanner.h"
 
 #include "config.h"
+#include "journal.h"
+#include "platform_fs.h"
 
 #include <algorithm>
 #include <deque>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <type_traits>
 
@@ -38,6 +41,24 @@ enum class Kind { neither, file, folder, error };
 struct Listing {
     std::vector<Path> media;
     std::vector<Path> subfolders;
+    bool interrupted = false; // the folder holds a journal
+};
+
+// The folders already met in one walk, by device and inode: a folder that
+// several links reach is listed once.
+class Visited {
+public:
+    // False when the folder was met before.
+    bool first_time(const Path& folder)
+    {
+        platform_fs::Status st;
+        if (platform_fs::status(folder, true, st) != 0)
+            return true; // cannot tell; listing it will say what it holds
+        return seen_.insert({st.id.device, st.id.inode}).second;
+    }
+
+private:
+    std::set<std::pair<std::uint64_t, std::uint64_t>> seen_;
 };
 
 struct FolderMedia {
@@ -103,6 +124,12 @@ bool _is_media_name(const Name& name)
     return std::find(known.begin(), known.end(), lower) != known.end();
 }
 
+const Name& _journal_name()
+{
+    static const Name name = paths::from_qstring(journal::JOURNAL_FILENAME).native();
+    return name;
+}
+
 bool _is_skipped_folder(const Name& name)
 {
     return (!name.empty() && name[0] == '.') || detail::SKIP_DIRS.contains(_text(name).toLower());
@@ -127,7 +154,11 @@ public:
     {
         if (kind == Kind::error)
             return false;
-        if (kind == Kind::file && _is_media_name(name))
+        if (kind == Kind::file && name == _journal_name())
+            interrupted_ = true;
+        // The program's own temporary names are never photos, so that a run cut
+        // off can never hand them out as names for good.
+        if (kind == Kind::file && _is_media_name(name) && !journal::is_temporary_name(NameView(name)))
             media_.push_back({_sort_key(name), std::move(name)});
         else if (kind == Kind::folder && want_subfolders_ && !_is_skipped_folder(name))
             subfolders_.push_back({_sort_key(name), std::move(name)});
@@ -136,11 +167,12 @@ public:
 
     Listing finish(const Path& folder)
     {
-        return {_sorted_paths(folder, media_), _sorted_paths(folder, subfolders_)};
+        return {_sorted_paths(folder, media_), _sorted_paths(folder, subfolders_), interrupted_};
     }
 
 private:
     bool want_subfolders_;
+    bool interrupted_ = false;
     std::vector<Named> media_;
     std::vector<Named> subfolders_;
 };
@@ -231,7 +263,10 @@ Listing _list(const Path& folder, bool want_subfolders)
 }
 
 // Breadth first from root (depth 0); folders with media, each with its media.
-std::vector<FolderMedia> _walk(const Path& root, int max_depth)
+// Folders met before (through another link) are passed over; folders holding a
+// journal are added to `interrupted` when it is given.
+std::vector<FolderMedia> _walk(const Path& root, int max_depth, Visited& visited,
+                               std::vector<Path>* interrupted = nullptr)
 {
     std::vector<FolderMedia> result;
     std::deque<std::pair<Path, int>> queue;
@@ -239,7 +274,11 @@ std::vector<FolderMedia> _walk(const Path& root, int max_depth)
     while (!queue.empty()) {
         auto [folder, depth] = std::move(queue.front());
         queue.pop_front();
+        if (!visited.first_time(folder))
+            continue;
         Listing listing = _list(folder, depth < max_depth);
+        if (listing.interrupted && interrupted)
+            interrupted->push_back(folder);
         for (Path& sub : listing.subfolders)
             queue.emplace_back(std::move(sub), depth + 1);
         if (!listing.media.empty())
@@ -293,7 +332,8 @@ std::vector<Path> list_subfolders(const Path& folder)
 std::vector<Path> all_folders_with_media(const Path& root, int max_depth)
 {
     std::vector<Path> folders;
-    for (FolderMedia& found : _walk(root, max_depth))
+    Visited visited;
+    for (FolderMedia& found : _walk(root, max_depth, visited))
         folders.push_back(std::move(found.folder));
     return folders;
 }
@@ -301,12 +341,16 @@ std::vector<Path> all_folders_with_media(const Path& root, int max_depth)
 // Each folder is read once: its media and subfolders come from the same listing.
 FolderReport inspect(const Path& folder)
 {
-    FolderReport report{folder, {}, {}, {}};
+    FolderReport report{folder, {}, {}, {}, {}};
+    Visited visited;
+    visited.first_time(folder);
     Listing top = _list(folder, true);
     report.top_level_files = std::move(top.media);
     report.subfolders = std::move(top.subfolders);
+    if (top.interrupted)
+        report.interrupted_folders.push_back(folder);
     for (const Path& sub : report.subfolders) {
-        for (FolderMedia& found : _walk(sub, DEFAULT_MAX_DEPTH))
+        for (FolderMedia& found : _walk(sub, DEFAULT_MAX_DEPTH, visited, &report.interrupted_folders))
             std::move(found.media.begin(), found.media.end(), std::back_inserter(report.nested_files));
     }
     return report;
@@ -326,8 +370,10 @@ RunFiles files_for_run(const FolderReport& report, bool include_subfolders)
         run.emplace_back(report.root, report.top_level_files);
     if (!include_subfolders)
         return run;
+    Visited visited;
+    visited.first_time(report.root);
     for (const Path& sub : report.subfolders) {
-        for (FolderMedia& found : _walk(sub, DEFAULT_MAX_DEPTH))
+        for (FolderMedia& found : _walk(sub, DEFAULT_MAX_DEPTH, visited))
             run.emplace_back(std::move(found.folder), std::move(found.media));
     }
     return run;

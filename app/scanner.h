@@ -25,6 +25,8 @@ struct FolderReport {
     std::vector<Path> top_level_files;
     std::vector<Path> subfolders;
     std::vector<Path> nested_files;
+    // Folders of the inspected tree whose journal shows an unfinished rename or undo.
+    std::vector<Path> interrupted_folders;
 
     bool has_subfolders() const;
     int top_level_count() const;

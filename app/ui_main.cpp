@@ -152,6 +152,7 @@ QWidget* MainWindow::_build_work_page()
     layout->setSpacing(16);
 
     layout->addWidget(_build_drop_area(), 1);
+    layout->addWidget(_build_recover_box());
     layout->addWidget(_build_summary());
     layout->addWidget(_build_destination());
     layout->addWidget(_build_options());
@@ -380,7 +381,7 @@ void MainWindow::_load_folder(const Path& chosen)
 {
     const Path folder = without_trailing_separator(chosen);
     scanner::FolderReport inspected = scanner::inspect(folder);
-    if (inspected.is_empty()) {
+    if (inspected.is_empty() && inspected.interrupted_folders.empty()) {
         _set_drop_state(report ? STATE_FILLED : STATE_EMPTY);
         _message(QMessageBox::Information,
                  QStringLiteral("There are no photos or videos in “%1”.\n\n"
@@ -416,6 +417,7 @@ void MainWindow::_load_folder(const Path& chosen)
         radio_this->setChecked(true);
     }
     _refresh_summary();
+    _show_recovery();
     _update_controls();
 }
 
@@ -430,7 +432,7 @@ int MainWindow::_selected_files_count() const
 
 void MainWindow::_update_controls()
 {
-    primary_button->setEnabled(report && _selected_files_count() > 0 && !_worker_running());
+    primary_button->setEnabled(report && _selected_files_count() > 0 && !_worker_running() && !_recovery_pending());
     primary_button->setText(_button_text());
 }
 

@@ -114,6 +114,9 @@ public:
     QPushButton* btn_open = nullptr;
     QPushButton* btn_undo = nullptr;
     QPushButton* btn_again = nullptr;
+    QFrame* recover_box = nullptr;
+    QLabel* recover_text = nullptr;
+    QPushButton* btn_recover = nullptr;
 
     // ---- folder intake
     std::vector<Path> _paths_from(const QDropEvent* event) const;
@@ -138,6 +141,12 @@ public:
     void _open_result();
     void _undo();
     void _reset();
+
+    // ---- a folder whose last rename or undo was cut off (ui_main_recover.cpp)
+    QFrame* _build_recover_box();
+    bool _recovery_pending() const;
+    void _show_recovery();
+    void _recover();
 
     // ---- builders
     QWidget* _build_work_page();

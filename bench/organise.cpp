@@ -1,11 +1,15 @@
 // Runs one job as the window would, without the window:
 //
 //   organise [--rename] [--style STYLE] [--subfolders] [--undo] FOLDER
+//   organise --recover FOLDER
 //
 // Inspects FOLDER and runs the job on the worker thread: plans every folder of
 // the run, then copies into the copy folder beside FOLDER (keeping the tree)
 // or, with --rename, renames in place.
-// --undo instead undoes the last rename in place of FOLDER. Prints the problem
+// --undo instead undoes the last rename in place of FOLDER. --recover puts back
+// every name of an interrupted rename or undo in FOLDER and in the folders of
+// its tree that hold one (a folder with nothing to recover is left as it is).
+// Prints the problem
 // lines and one closing line of counts; time it from outside (time,
 // /usr/bin/time -v for the peak memory).
 
@@ -16,6 +20,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -26,6 +31,7 @@ struct Options {
     bool rename = false;
     bool subfolders = false;
     bool undo = false;
+    bool recover = false;
     QString style = organizer::NAME_STYLE_ORIGINAL;
     Path folder;
 };
@@ -33,6 +39,7 @@ struct Options {
 int usage()
 {
     std::fprintf(stderr, "usage: organise [--rename] [--style STYLE] [--subfolders] [--undo] FOLDER\n"
+                         "       organise --recover FOLDER\n"
                          "STYLE: original, date_original, date or plain\n");
     return 2;
 }
@@ -47,6 +54,8 @@ bool parse(int argc, char** argv, Options& o)
             o.subfolders = true;
         else if (arg == "--undo")
             o.undo = true;
+        else if (arg == "--recover")
+            o.recover = true;
         else if (arg == "--style" && i + 1 < argc)
             o.style = QString::fromUtf8(argv[++i]);
         else if (!arg.starts_with("--") && o.folder.empty())
@@ -70,6 +79,29 @@ int run_undo(const Path& folder)
     std::printf("undo: %d put back, %d skipped, %lld problem lines\n", r.processed, r.skipped,
                 static_cast<long long>(r.problems.size()));
     return 0;
+}
+
+int run_recover(const Path& folder)
+{
+    const scanner::FolderReport report = scanner::inspect(folder);
+    std::vector<Path> folders = report.interrupted_folders;
+    if (organizer::has_interrupted_run(folder) && std::find(folders.begin(), folders.end(), folder) == folders.end())
+        folders.insert(folders.begin(), folder);
+    if (folders.empty()) {
+        std::printf("recover: nothing to recover in %s\n", paths::to_qstring(folder).toUtf8().constData());
+        return 0;
+    }
+    int status = 0;
+    for (const Path& f : folders) {
+        const organizer::RunResult r = organizer::recover(f);
+        print_problems(r.problems);
+        std::printf("recover: %s: %d names put back, %d not, %lld problem lines%s\n",
+                    paths::to_qstring(f).toUtf8().constData(), r.processed, r.skipped,
+                    static_cast<long long>(r.problems.size()),
+                    organizer::has_interrupted_run(f) ? ", still interrupted" : "");
+        status = organizer::has_interrupted_run(f) ? 1 : status;
+    }
+    return status;
 }
 
 // The job runs on the worker's thread exactly as the window starts it; this
@@ -109,6 +141,8 @@ int main(int argc, char** argv)
     if (!parse(argc, argv, o))
         return usage();
     try {
+        if (o.recover)
+            return run_recover(o.folder);
         return o.undo ? run_undo(o.folder) : run_job(o);
     } catch (const organizer::FileError& e) {
         std::fprintf(stderr, "%s\n", e.what());

@@ -327,14 +327,22 @@ void TestOrganizer::long_names()
     QCOMPARE(assign_names(items, NAME_STYLE_ORIGINAL)[0].new_name, "0001_" + letters + ".jpg");
     QCOMPARE(items[0].new_name.size(), 98 + 4);
 
-    // counted in code points: 95 emoji after "0001_" make exactly 100 and stay whole
+    // A name also fits the file system's 255 bytes of UTF-8, cut on a character
+    // boundary: 61 emoji (4 bytes each) after "0001_" and before ".png", 82
+    // CJK characters (3 bytes each).
     QString emoji;
     for (int i = 0; i < 96; ++i)
         emoji += QString::fromUcs4(U"😀", 1);
-    items = {item(f, emoji.left(95 * 2) + ".png"), item(f, emoji + ".png")};
+    const QString cjk(100, QChar(u'写'));
+    items = {item(f, emoji.left(95 * 2) + ".png"), item(f, emoji + ".png"), item(f, cjk + ".jpg"),
+             item(f, cjk + "x.jpg")};
     assign_names(items, NAME_STYLE_ORIGINAL);
-    QCOMPARE(items[0].new_name, "0001_" + emoji.left(95 * 2) + ".png");
-    QCOMPARE(items[1].new_name, "0002_" + emoji.left(95 * 2) + ".png"); // never half a surrogate pair
+    QCOMPARE(items[0].new_name, "0001_" + emoji.left(61 * 2) + ".png");
+    QCOMPARE(items[1].new_name, "0002_" + emoji.left(61 * 2) + ".png"); // never half a surrogate pair
+    QCOMPARE(items[2].new_name, "0003_" + cjk.left(82) + ".jpg");
+    QCOMPARE(items[3].new_name, "0004_" + cjk.left(82) + ".jpg");
+    for (const Item& i : items)
+        QVERIFY(i.new_name.toUtf8().size() <= 255);
 
     // a base of exactly 100 keeps its trailing hyphen; trimming stops at the first other character
     items = {item(f, QString(94, 'b') + "-.jpg"), item(f, QString(90, 'c') + "x_-. _-. -____ zzz.jpg")};
@@ -976,11 +984,13 @@ void TestOrganizer::rename_stuck_under_temporary_name()
     };
     const RunResult r = apply_rename_in_place(plan, f, false, meddle);
     QCOMPARE(r.processed, 1);
-    QCOMPARE(r.problems, QStringList{"IMG_2.JPG: File exists"});
+    QVERIFY(r.undo_written);
     const QJsonArray files = record_files(f);
     QCOMPARE(files.size(), 2);
     const QString stuck = files[1].toObject().value("new").toString();
     QVERIFY2(QRegularExpression("^__sorvane_[0-9a-f]{8}_0002\\.JPG$").match(stuck).hasMatch(), qPrintable(stuck));
+    // reported under the name it now has
+    QCOMPARE(r.problems, QStringList{stuck + ": File exists"});
     QCOMPARE(files[1].toObject().value("old").toString(), QStringLiteral("IMG_2.JPG"));
     QCOMPARE(read_file(f / stuck), std::string("the photo"));
 
@@ -1003,11 +1013,16 @@ void TestOrganizer::read_only_file_system()
     write_record(f, record_of({{"0001_b.jpg", "b.jpg"}}));
     QVERIFY(small.make_read_only());
 
+    // The journal cannot be written: nothing is touched, and both say why.
+    const QString why = paths::name(f) + ": Read-only file system";
     const RunResult r = apply_rename_in_place(plan_of({item(f, "a.jpg")}), f, false);
-    QCOMPARE(r.problems, QStringList{"a.jpg: Read-only file system"});
+    QCOMPARE(r.problems, QStringList{why});
+    QCOMPARE(r.skipped, 1);
+    QVERIFY(!r.undo_written);
     const RunResult u = undo_last_run(f);
     QCOMPARE(u.processed, 0);
     QCOMPARE(u.skipped, 1);
+    QCOMPARE(u.problems, QStringList{why});
     QCOMPARE(u.destination, std::optional<Path>(f));
     try {
         apply_copy(plan_of({item(f, "a.jpg")}), f / "copies", false);
@@ -1047,8 +1062,9 @@ void TestOrganizer::unprivileged_failures()
     const Plan plan = plan_of({item(f, "a.jpg"), item(f, "b.jpg")});
 
     RunResult r = apply_rename_in_place(plan, f, false);
-    QCOMPARE(r.problems, (QStringList{"a.jpg: Permission denied", "b.jpg: Permission denied"}));
-    write_undo_record(f, {{"0001_a.jpg", "a.jpg", 1.0}}); // fails silently
+    QCOMPARE(r.problems, QStringList{"locked: Permission denied"}); // no journal: nothing touched
+    QCOMPARE(r.skipped, 2);
+    QCOMPARE(write_undo_record(f, {{"0001_a.jpg", "a.jpg", 1.0}}), EACCES);
     QVERIFY(!organizer::has_undo(f));
 
     r = apply_copy(plan, temp_path(dir) / "copies", false);

@@ -339,16 +339,21 @@ void TestScanner::symlink_to_folder_is_walked()
     QCOMPARE(below(s.root, r.nested_files), QStringList({"linked/x.jpg", "linked/sub/y.jpg", "real/z.jpg"}));
 }
 
-// The same folder is met again under a longer path each time round, until the limit.
+// A folder is known by device and inode: a loop, a link back to the top and
+// several links to one folder each reach it once, so it is planned (and
+// renamed) once, and k links do not multiply the walk.
 void TestScanner::symlink_loop_ends_at_depth_limit()
 {
     Scratch s;
-    QVERIFY(make(s.root, {"a/x.jpg"}));
+    QVERIFY(make(s.root, {"top.jpg", "a/x.jpg", "b/y.jpg"}));
     fs::create_directory_symlink(".", s.root / "a/loop");
-    const QStringList nested = below(s.root, scanner::inspect(s.root).nested_files);
-    QCOMPARE(nested.size(), 9);
-    QCOMPARE(nested.first(), "a/x.jpg");
-    QCOMPARE(nested.last(), "a/loop/loop/loop/loop/loop/loop/loop/loop/x.jpg");
+    fs::create_directory_symlink("..", s.root / "a/up");
+    for (const char* name : {"b/l1", "b/l2", "b/l3", "c"})
+        fs::create_directory_symlink(fs::absolute(s.root / "a"), s.root / name);
+    const FolderReport r = scanner::inspect(s.root);
+    QCOMPARE(below(s.root, r.nested_files), QStringList({"a/x.jpg", "b/y.jpg"}));
+    QCOMPARE(groups(s.root, scanner::files_for_run(r, true)), QStringList({".: top.jpg", "a: x.jpg", "b: y.jpg"}));
+    QCOMPARE(below(s.root, scanner::all_folders_with_media(s.root / "b")), QStringList({"b", "b/l1", "b/l1/up"}));
 }
 
 void TestScanner::not_a_readable_folder_data()

@@ -1,0 +1,264 @@
+#include "journal.h"
+
+#include "config.h"
+#include "platform_fs.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+namespace journal {
+
+namespace {
+
+// A real journal for 100,000 files is about 20 MB; anything far larger is not ours.
+constexpr qint64 MAX_JOURNAL_BYTES = qint64(256) << 20;
+// Written out whenever this much text has gathered.
+constexpr qsizetype CHUNK = 64 * 1024;
+
+QString _number4(qint64 number)
+{
+    return QStringLiteral("%1").arg(number, 4, 10, QLatin1Char('0'));
+}
+
+const char* _kind_text(Kind kind)
+{
+    return kind == Kind::undo ? "undo" : "rename";
+}
+
+Path _journal_path(const Path& folder)
+{
+    return folder / paths::from_qstring(JOURNAL_FILENAME);
+}
+
+} // namespace
+
+QString temporary_name(const QString& token, qint64 number, const QString& ext)
+{
+    return QStringLiteral("__sorvane_") + token + QLatin1Char('_') + _number4(number) + ext;
+}
+
+QString undo_temporary_name(const QString& token, qint64 n)
+{
+    return QStringLiteral("__sorvaneundo_") + token + QLatin1Char('_') + _number4(n);
+}
+
+bool is_temporary_name(const QString& name)
+{
+    return is_temporary_name(std::u16string_view(reinterpret_cast<const char16_t*>(name.utf16()), size_t(name.size())));
+}
+
+bool is_own_file_name(const QString& name)
+{
+    const QString lower = name.toLower();
+    for (const QString& own : {config::UNDO_FILENAME, JOURNAL_FILENAME}) {
+        if (lower == own || (lower.startsWith(own + QLatin1Char('.')) && lower.endsWith(QStringLiteral(".tmp"))))
+            return true;
+    }
+    return false;
+}
+
+bool is_plain_name(const QString& name)
+{
+    if (name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral("..")
+        || name.contains(QLatin1Char('/')) || name.contains(QChar(u'\0')))
+        return false;
+#ifdef _WIN32
+    // A backslash separates, and a colon names a drive ("C:x") or a stream.
+    if (name.contains(QLatin1Char('\\')) || name.contains(QLatin1Char(':')))
+        return false;
+#endif
+    const Path path(paths::from_exact_text(name));
+    return !path.has_root_path() && path == path.filename();
+}
+
+// ---- JSON text
+
+QByteArray json_number(double value)
+{
+    if (!std::isfinite(value))
+        value = 0.0; // JSON has no such numbers; 0 means "leave the time as it is"
+    char buffer[400]; // fixed notation of the largest double needs 309 digits
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    QByteArray text(buffer, result.ptr - buffer);
+    if (!text.contains('.'))
+        text += ".0";
+    return text;
+}
+
+QByteArray json_string(QStringView text)
+{
+    QByteArray out;
+    out.reserve(text.size() + 2);
+    out += '"';
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        switch (u) {
+        case u'"': out += "\\\""; break;
+        case u'\\': out += "\\\\"; break;
+        case u'\b': out += "\\b"; break;
+        case u'\f': out += "\\f"; break;
+        case u'\n': out += "\\n"; break;
+        case u'\r': out += "\\r"; break;
+        case u'\t': out += "\\t"; break;
+        default:
+            if (u < 0x20 || u > 0x7f) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\u%04x", unsigned(u));
+                out += escape;
+            } else {
+                out += char(u);
+            }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+// ---- writing
+
+struct Writer::Impl {
+    Path folder;
+    Kind kind;
+    QString token;
+    Path temporary;
+    platform_fs::NewFile file;
+    QByteArray text;
+    int error = 0;
+    bool first = true;
+    bool committed = false;
+};
+
+Writer::Writer(const Path& folder, Kind kind, const QString& token) : d(new Impl{folder, kind, token, {}, {}, {}})
+{
+    d->temporary = folder / paths::from_qstring(JOURNAL_FILENAME + QLatin1Char('.') + token + QStringLiteral(".tmp"));
+    d->text.reserve(CHUNK + 4096);
+}
+
+Writer::~Writer()
+{
+    delete d; // NewFile removes a journal that was never finished
+}
+
+int Writer::_flush(bool all)
+{
+    if (!d->error && (all || d->text.size() >= CHUNK))
+        d->error = d->file.write(d->text.constData(), size_t(d->text.size()));
+    if (all || d->text.size() >= CHUNK)
+        d->text.clear();
+    return d->error;
+}
+
+int Writer::begin()
+{
+    if ((d->error = d->file.create(d->temporary)))
+        return d->error;
+    d->text += "{\n \"journal\": \"";
+    d->text += _kind_text(d->kind);
+    d->text += "\",\n \"folder\": " + json_string(paths::exact_text(d->folder.native()));
+    d->text += ",\n \"token\": " + json_string(d->token) + ",\n \"files\": [";
+    return _flush(false);
+}
+
+int Writer::add(const QString& old_name, const QString& temp_name, const QString& new_name, std::uint64_t ino)
+{
+    if (d->error)
+        return d->error;
+    d->text += d->first ? "\n  {\"old\": " : ",\n  {\"old\": ";
+    d->first = false;
+    d->text += json_string(old_name);
+    d->text += ", \"temp\": ";
+    d->text += json_string(temp_name);
+    d->text += ", \"new\": ";
+    d->text += json_string(new_name);
+    // As text: an inode may need all 64 bits, more than a JSON number keeps exactly.
+    d->text += ", \"ino\": \"";
+    d->text += QByteArray::number(qulonglong(ino));
+    d->text += "\"}";
+    return _flush(false);
+}
+
+int Writer::commit()
+{
+    d->text += d->first ? "]\n}\n" : "\n ]\n}\n";
+    if (_flush(true) || (d->error = d->file.finish()))
+        return d->error;
+    // Never over a journal that is there: that one belongs to a run not yet recovered.
+    if ((d->error = platform_fs::rename_noreplace(d->temporary, _journal_path(d->folder)))) {
+        platform_fs::remove_file(d->temporary);
+        return d->error;
+    }
+    return d->error = platform_fs::sync_folder(d->folder);
+}
+
+// ---- reading
+
+namespace {
+
+std::optional<Path::string_type> _name(const QJsonObject& entry, const char* key)
+{
+    const QJsonValue value = entry.value(QLatin1String(key));
+    if (!value.isString() || !is_plain_name(value.toString()) || is_own_file_name(value.toString()))
+        return std::nullopt;
+    return paths::from_exact_text(value.toString());
+}
+
+std::optional<Entry> _entry(const QJsonValue& value)
+{
+    const QJsonObject object = value.toObject();
+    auto old_name = _name(object, "old");
+    auto temp_name = _name(object, "temp");
+    auto new_name = _name(object, "new");
+    if (!old_name || !temp_name || !new_name || is_temporary_name(object.value(QLatin1String("old")).toString())
+        || !is_temporary_name(object.value(QLatin1String("temp")).toString()))
+        return std::nullopt;
+    Entry entry{std::move(*old_name), std::move(*temp_name), std::move(*new_name), std::nullopt};
+    bool ok = false;
+    const qulonglong ino = object.value(QLatin1String("ino")).toString().toULongLong(&ok);
+    if (ok)
+        entry.ino = ino;
+    return entry;
+}
+
+} // namespace
+
+std::optional<Contents> read(const Path& folder)
+{
+    platform_fs::Status st;
+    if (platform_fs::status(_journal_path(folder), false, st) != 0 || !st.regular)
+        return std::nullopt;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(_journal_path(folder), ec);
+    std::ifstream file(_journal_path(folder), std::ios::binary); // the exact bytes of the path, unlike QFile
+    if (ec || size > std::uintmax_t(MAX_JOURNAL_BYTES) || !file)
+        return std::nullopt;
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    file.read(bytes.data(), bytes.size());
+    bytes.truncate(file.gcount());
+    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    const QJsonObject top = document.object();
+    const QString kind = top.value(QStringLiteral("journal")).toString();
+    if (kind != QLatin1String("rename") && kind != QLatin1String("undo"))
+        return std::nullopt;
+    Contents contents;
+    contents.kind = kind == QLatin1String("undo") ? Kind::undo : Kind::rename;
+    const QJsonArray files = top.value(QStringLiteral("files")).toArray();
+    contents.entries.reserve(size_t(files.size()));
+    for (const QJsonValue& value : files)
+        if (std::optional<Entry> entry = _entry(value))
+            contents.entries.push_back(std::move(*entry));
+    return contents;
+}
+
+int remove(const Path& folder)
+{
+    if (const int code = platform_fs::remove_file(_journal_path(folder)))
+        return code;
+    return platform_fs::sync_folder(folder);
+}
+
+} // namespace journal

@@ -1,0 +1,119 @@
+#pragma once
+// The journal of a rename in place or an undo: before the first file moves, a
+// hidden file in the folder lists every file's three names (before, temporary,
+// after) and its inode, written in full and flushed to the disk. It goes only
+// when the run has ended and its undo record is on the disk, so a run cut off
+// at any moment (a kill, a power cut, a full or read-only disk) leaves the
+// means to bring every name back. Also the home of the names the program
+// itself puts in a folder, which are never photos and never record entries.
+
+#include "paths.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace journal {
+
+inline const QString JOURNAL_FILENAME = QStringLiteral(".sorvane-journal.json");
+
+// "__sorvane_{token}_{number:04d}{ext}" of a rename in place and
+// "__sorvaneundo_{token}_{n:04d}" of an undo.
+QString temporary_name(const QString& token, qint64 number, const QString& ext);
+QString undo_temporary_name(const QString& token, qint64 n);
+
+// True for a name of either temporary pattern: the prefix, eight lower-case
+// hexadecimal digits, an underscore, four or more digits, then (for a rename's
+// name only) nothing or an extension.
+template <typename Char>
+bool is_temporary_name(std::basic_string_view<Char> name)
+{
+    const auto starts = [&name](std::string_view prefix) {
+        if (name.size() < prefix.size())
+            return false;
+        for (size_t i = 0; i < prefix.size(); ++i)
+            if (name[i] != Char(prefix[i]))
+                return false;
+        return true;
+    };
+    const bool undo = starts("__sorvaneundo_");
+    if (!undo && !starts("__sorvane_"))
+        return false;
+    size_t i = undo ? 14 : 10;
+    for (size_t end = i + 8; i < end; ++i)
+        if (i >= name.size() || !((name[i] >= '0' && name[i] <= '9') || (name[i] >= 'a' && name[i] <= 'f')))
+            return false;
+    if (i >= name.size() || name[i++] != '_')
+        return false;
+    const size_t digits = i;
+    while (i < name.size() && name[i] >= '0' && name[i] <= '9')
+        ++i;
+    if (i - digits < 4)
+        return false;
+    return i == name.size() || (!undo && name[i] == '.' && i + 1 < name.size());
+}
+bool is_temporary_name(const QString& name);
+
+// The undo record, the journal, or a half-written copy of either (letter case
+// ignored, as some file systems ignore it).
+bool is_own_file_name(const QString& name);
+// One component naming something directly inside a folder: not empty, not
+// "." or "..", no separator, no NUL (on Windows no colon either).
+bool is_plain_name(const QString& name);
+
+// JSON text pieces, ASCII only: \u escapes in lower case for everything else,
+// lone surrogates included (so an undecodable byte 0xXY reads \udcXY).
+QByteArray json_string(QStringView text);
+// Shortest fixed notation that reads back as the same double, always with a
+// digit after the point ("1689331200.0").
+QByteArray json_number(double value);
+
+enum class Kind { rename, undo };
+
+// Writes a journal: a temporary file in the folder, flushed, then moved to
+// JOURNAL_FILENAME (never over an existing journal) and the folder flushed.
+// The text is streamed out in pieces, never held whole. Errors are the
+// system's codes (0 = none); after the first error every call returns it.
+class Writer {
+public:
+    Writer(const Path& folder, Kind kind, const QString& token);
+    ~Writer(); // an unfinished journal is removed
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    int begin();
+    // Names as exact text (paths::exact_text); `ino` the file's inode.
+    int add(const QString& old_name, const QString& temp_name, const QString& new_name, std::uint64_t ino);
+    int commit();
+
+private:
+    int _flush(bool all);
+    struct Impl;
+    Impl* d;
+};
+
+struct Entry {
+    Path::string_type old_name;  // where recovery puts the file: its name before the run
+    Path::string_type temp_name;
+    Path::string_type new_name;  // its name when the operation had ended
+    std::optional<std::uint64_t> ino;
+};
+
+struct Contents {
+    Kind kind = Kind::rename;
+    std::vector<Entry> entries;
+};
+
+// The folder's journal, or nothing when it is missing or unreadable. Entries
+// whose names are not plain, name the program's own files, or hold a temporary
+// pattern where none belongs are left out.
+std::optional<Contents> read(const Path& folder);
+
+// Removes the journal and flushes the folder; 0 or the system's code.
+int remove(const Path& folder);
+
+} // namespace journal

@@ -1,0 +1,360 @@
+#include "platform_fs.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#else
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#ifdef __linux__
+#include <sys/syscall.h>
+#endif
+#ifdef __APPLE__
+#include <stdio.h> // renamex_np
+#define st_atim st_atimespec
+#define st_mtim st_mtimespec
+#endif
+#endif
+
+namespace platform_fs {
+
+#ifdef _WIN32
+
+// ---- Windows
+
+const int NOT_A_FILE_FOLDER = ERROR_DIRECTORY_NOT_SUPPORTED;
+const int NOT_A_FILE_OTHER = ERROR_BAD_FILE_TYPE;
+
+static int _last_error()
+{
+    const DWORD code = GetLastError();
+    return code ? int(code) : int(ERROR_GEN_FAILURE);
+}
+
+int status(const Path& path, bool follow, Status& out)
+{
+    const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (follow ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
+    const HANDLE h = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, flags, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return _last_error();
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool ok = GetFileInformationByHandle(h, &info) != 0;
+    const int code = ok ? 0 : _last_error();
+    CloseHandle(h);
+    if (!ok)
+        return code;
+    out = Status{};
+    out.id = FileId{info.dwVolumeSerialNumber, (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+    out.link = !follow && (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT);
+    out.folder = !out.link && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    out.regular = !out.link && !out.folder;
+    return 0;
+}
+
+int rename_noreplace(const Path& from, const Path& to)
+{
+    // Without MOVEFILE_REPLACE_EXISTING the move fails when `to` exists.
+    return MoveFileExW(from.c_str(), to.c_str(), 0) ? 0 : _last_error();
+}
+
+int rename_by_placeholder(const Path& from, const Path& to)
+{
+    return rename_noreplace(from, to);
+}
+
+int replace_file(const Path& from, const Path& to)
+{
+    // An earlier hidden file would refuse the replacement.
+    SetFileAttributesW(to.c_str(), FILE_ATTRIBUTE_NORMAL);
+    return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? 0
+                                                                                                    : _last_error();
+}
+
+int remove_file(const Path& path)
+{
+    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+    return DeleteFileW(path.c_str()) ? 0 : _last_error();
+}
+
+int set_times_nofollow(const Path& path, std::int64_t seconds, long nanoseconds)
+{
+    constexpr long long UNIX_EPOCH_TICKS = 116444736000000000LL;
+    const long long ticks = UNIX_EPOCH_TICKS + seconds * 10000000LL + nanoseconds / 100;
+    if (ticks < 0)
+        return ERROR_INVALID_PARAMETER;
+    FILETIME time{DWORD(ticks & 0xFFFFFFFFLL), DWORD(ticks >> 32)};
+    const HANDLE h = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return _last_error();
+    const bool ok = SetFileTime(h, nullptr, &time, &time) != 0;
+    const int code = ok ? 0 : _last_error();
+    CloseHandle(h);
+    return code;
+}
+
+int sync_folder(const Path& folder)
+{
+    // NTFS keeps its folder changes in its own log; MoveFileExW's write-through
+    // and FlushFileBuffers on each file are what Windows offers here.
+    (void)folder;
+    return 0;
+}
+
+NewFile::~NewFile()
+{
+    if (m_handle) {
+        CloseHandle(m_handle);
+        DeleteFileW(m_path.c_str());
+    }
+}
+
+int NewFile::create(const Path& path)
+{
+    const HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return m_error = _last_error();
+    m_path = path;
+    m_handle = h;
+    return 0;
+}
+
+int NewFile::write(const char* data, std::size_t size)
+{
+    while (!m_error && size > 0) {
+        const DWORD chunk = DWORD(size > (1u << 30) ? (1u << 30) : size);
+        DWORD written = 0;
+        if (!WriteFile(m_handle, data, chunk, &written, nullptr) || written == 0)
+            m_error = _last_error();
+        data += written;
+        size -= written;
+    }
+    return m_error;
+}
+
+int NewFile::finish()
+{
+    if (!m_error && !FlushFileBuffers(m_handle))
+        m_error = _last_error();
+    if (!CloseHandle(m_handle) && !m_error)
+        m_error = _last_error();
+    m_handle = nullptr;
+    if (m_error)
+        DeleteFileW(m_path.c_str());
+    return m_error;
+}
+
+void stop_point(const char*)
+{
+}
+
+#else
+
+// ---- Linux, macOS and other POSIX systems
+
+const int NOT_A_FILE_FOLDER = EISDIR;
+const int NOT_A_FILE_OTHER = EINVAL;
+
+static int _errno_or_io()
+{
+    return errno ? errno : EIO;
+}
+
+int status(const Path& path, bool follow, Status& out)
+{
+    struct stat st;
+    if ((follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) != 0)
+        return _errno_or_io();
+    out = Status{};
+    out.id = FileId{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+    out.regular = S_ISREG(st.st_mode);
+    out.folder = S_ISDIR(st.st_mode);
+    out.link = S_ISLNK(st.st_mode);
+    return 0;
+}
+
+// The system's own no-replace rename; EINVAL, ENOSYS or ENOTSUP where the file
+// system (or the kernel) does not offer it.
+static int _native_noreplace(const Path& from, const Path& to)
+{
+#if defined(__linux__) && defined(SYS_renameat2)
+    constexpr unsigned NOREPLACE = 1; // RENAME_NOREPLACE
+    return ::syscall(SYS_renameat2, AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), NOREPLACE) == 0 ? 0
+                                                                                                   : _errno_or_io();
+#elif defined(__APPLE__) && defined(RENAME_EXCL)
+    return ::renamex_np(from.c_str(), to.c_str(), RENAME_EXCL) == 0 ? 0 : _errno_or_io();
+#else
+    (void)from;
+    (void)to;
+    return ENOSYS;
+#endif
+}
+
+static bool _not_offered(int code)
+{
+    return code == EINVAL || code == ENOSYS || code == ENOTSUP || code == EOPNOTSUPP;
+}
+
+int rename_noreplace(const Path& from, const Path& to)
+{
+    const int code = _native_noreplace(from, to);
+    if (!_not_offered(code))
+        return code;
+    // A hard link under the new name fails on a taken name just as atomically;
+    // dropping the old name then completes the move. linkat without flags links
+    // a symbolic link itself, not what it names.
+    if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) != 0) {
+        const int link_code = _errno_or_io();
+        if (link_code == EPERM || _not_offered(link_code) || link_code == EMLINK)
+            return rename_by_placeholder(from, to);
+        return link_code;
+    }
+    if (::unlink(from.c_str()) != 0) {
+        const int unlink_code = _errno_or_io();
+        ::unlink(to.c_str());
+        return unlink_code;
+    }
+    return 0;
+}
+
+int rename_by_placeholder(const Path& from, const Path& to)
+{
+    const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return _errno_or_io();
+    struct stat ours;
+    const bool known = ::fstat(fd, &ours) == 0;
+    ::close(fd);
+    if (!known)
+        return _errno_or_io(); // cannot tell it is ours any more: left alone
+    if (::rename(from.c_str(), to.c_str()) == 0)
+        return 0;
+    const int code = _errno_or_io();
+    struct stat there;
+    if (::lstat(to.c_str(), &there) == 0 && there.st_dev == ours.st_dev && there.st_ino == ours.st_ino)
+        ::unlink(to.c_str());
+    return code;
+}
+
+int replace_file(const Path& from, const Path& to)
+{
+    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : _errno_or_io();
+}
+
+int remove_file(const Path& path)
+{
+    return ::unlink(path.c_str()) == 0 ? 0 : _errno_or_io();
+}
+
+int set_times_nofollow(const Path& path, std::int64_t seconds, long nanoseconds)
+{
+    const struct timespec times[2] = {{time_t(seconds), nanoseconds}, {time_t(seconds), nanoseconds}};
+    return ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : _errno_or_io();
+}
+
+int sync_folder(const Path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return _errno_or_io();
+    const int code = ::fsync(fd) == 0 ? 0 : _errno_or_io();
+    ::close(fd);
+    return code;
+}
+
+NewFile::~NewFile()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        ::unlink(m_path.c_str());
+    }
+}
+
+int NewFile::create(const Path& path)
+{
+    m_fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (m_fd < 0)
+        return m_error = _errno_or_io();
+    m_path = path;
+    return 0;
+}
+
+int NewFile::write(const char* data, std::size_t size)
+{
+    while (!m_error && size > 0) {
+        const ssize_t n = ::write(m_fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            m_error = n < 0 ? _errno_or_io() : EIO;
+            break;
+        }
+        data += n;
+        size -= size_t(n);
+    }
+    return m_error;
+}
+
+int NewFile::finish()
+{
+    if (!m_error && ::fsync(m_fd) != 0)
+        m_error = _errno_or_io();
+    if (::close(m_fd) != 0 && !m_error)
+        m_error = _errno_or_io();
+    m_fd = -1;
+    if (m_error)
+        ::unlink(m_path.c_str());
+    return m_error;
+}
+
+namespace {
+
+struct StopAt {
+    std::string point;
+    long count = 0;
+};
+
+// Parsed once; an empty point when the variable is not set.
+const StopAt& _stop_at()
+{
+    static const StopAt at = [] {
+        StopAt parsed;
+        const char* text = std::getenv("SORVANE_TEST_STOP");
+        const char* colon = text ? std::strrchr(text, ':') : nullptr;
+        if (colon) {
+            parsed.point.assign(text, size_t(colon - text));
+            parsed.count = std::strtol(colon + 1, nullptr, 10);
+        }
+        return parsed;
+    }();
+    return at;
+}
+
+} // namespace
+
+void stop_point(const char* point)
+{
+    const StopAt& at = _stop_at();
+    if (at.point.empty() || at.point != point)
+        return;
+    static std::atomic<long> seen{0};
+    if (++seen == at.count)
+        ::raise(SIGSTOP);
+}
+
+#endif
+
+} // namespace platform_fs

@@ -1,0 +1,87 @@
+#pragma once
+// The file-system calls whose safe form differs between systems: a rename that
+// never replaces, flushing a file and a folder to the disk, a file's identity
+// (device and inode), its kind without following a link, and setting times on
+// the entry itself. No Qt here; errors come back as the system's own code
+// (errno, or GetLastError on Windows), 0 meaning success.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+
+namespace platform_fs {
+
+using Path = std::filesystem::path;
+
+// Which file an entry is: the same pair means the same file, whatever the name
+// or link that reached it.
+struct FileId {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    friend bool operator==(const FileId&, const FileId&) = default;
+};
+
+struct Status {
+    FileId id;
+    bool regular = false; // a regular file (after following, when asked to follow)
+    bool folder = false;
+    bool link = false;    // the entry itself is a symbolic link (never when following)
+};
+
+// The entry's status; `follow` follows a symbolic link to what it names.
+int status(const Path& path, bool follow, Status& out);
+// Error codes for "this is not a regular file": a folder, or something else.
+extern const int NOT_A_FILE_FOLDER;
+extern const int NOT_A_FILE_OTHER;
+
+// Renames `from` to `to` in one step and fails with EEXIST (ERROR_ALREADY_EXISTS)
+// when `to` is taken. Linux renameat2(RENAME_NOREPLACE), macOS
+// renamex_np(RENAME_EXCL), Windows MoveFileExW without the replace flag. Where the
+// file system refuses that, a hard link under the new name, then the old name
+// dropped; where it has no hard links either, rename_by_placeholder.
+int rename_noreplace(const Path& from, const Path& to);
+// The last resort: reserves `to` by creating an empty file there exclusively,
+// then renames over that file, which this call made itself; so nothing that
+// another program or an earlier run put there is ever replaced.
+int rename_by_placeholder(const Path& from, const Path& to);
+// Renames `from` over `to` (a file this program owns, such as its record).
+int replace_file(const Path& from, const Path& to);
+int remove_file(const Path& path);
+
+// Sets access and modification time of the entry itself, never of what a link
+// names.
+int set_times_nofollow(const Path& path, std::int64_t seconds, long nanoseconds);
+
+// Makes the folder's entries (renames, new and removed names) durable.
+int sync_folder(const Path& folder);
+
+// A file created for this call alone (never replacing one), written in pieces
+// and flushed to the disk before it is closed.
+class NewFile {
+public:
+    NewFile() = default;
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+    ~NewFile(); // an unfinished file is closed and removed
+
+    int create(const Path& path);
+    int write(const char* data, std::size_t size);
+    // Flushes to the disk and closes; the file stays.
+    int finish();
+
+private:
+    Path m_path;
+#ifdef _WIN32
+    void* m_handle = nullptr;
+#else
+    int m_fd = -1;
+#endif
+    int m_error = 0;
+};
+
+// Test hook, free when unused: with SORVANE_TEST_STOP="point:count" in the
+// environment, the count-th call with that point stops the process (SIGSTOP),
+// so that a test can kill it, fill its disk or make it read-only right there.
+void stop_point(const char* point);
+
+} // namespace platform_fs

@@ -1,0 +1,90 @@
+// A folder whose last renaming was cut off (the program killed, the computer
+// switched off, the disk full): the window says so on the loaded page and
+// offers one button that puts every name back. No run starts before that.
+
+#include "ui_main.h"
+
+#include "organizer.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using ui_main::_count_text;
+using ui_main::_named_label;
+using ui_main::_pointing_button;
+
+namespace {
+
+constexpr int PROBLEM_LINES_SHOWN = 5;
+
+} // namespace
+
+QFrame* MainWindow::_build_recover_box()
+{
+    recover_box = new QFrame;
+    recover_box->setObjectName(QStringLiteral("recoverBox"));
+    auto* layout = new QVBoxLayout(recover_box);
+    layout->setContentsMargins(16, 14, 16, 14);
+    layout->setSpacing(12);
+    recover_text = _named_label(QString(), QStringLiteral("recoverText"));
+    recover_text->setTextFormat(Qt::PlainText); // holds a folder's name
+    recover_text->setWordWrap(true);
+    layout->addWidget(recover_text);
+    btn_recover = _pointing_button(QStringLiteral("Put every name back"), QStringLiteral("ghostButton"));
+    connect(btn_recover, &QPushButton::clicked, this, &MainWindow::_recover);
+    layout->addWidget(btn_recover, 0, Qt::AlignLeft);
+    recover_box->hide();
+    return recover_box;
+}
+
+bool MainWindow::_recovery_pending() const
+{
+    return report && !report->interrupted_folders.empty();
+}
+
+void MainWindow::_show_recovery()
+{
+    if (!_recovery_pending()) {
+        recover_box->hide();
+        return;
+    }
+    const std::vector<Path>& folders = report->interrupted_folders;
+    const QString where = folders.size() == 1
+                              ? QStringLiteral("in “%1”").arg(paths::name(folders.front()))
+                              : QStringLiteral("in %1 folders here").arg(folders.size());
+    recover_text->setText(QStringLiteral("The last renaming of the photos %1 was cut off before it finished, "
+                                         "so some of them may still have a temporary name. "
+                                         "Put every name back before doing anything else with this folder.")
+                              .arg(where));
+    summary_box->hide();
+    destination_box->hide();
+    nested_panel->hide();
+    recover_box->show();
+}
+
+void MainWindow::_recover()
+{
+    if (!_recovery_pending() || _worker_running())
+        return;
+    int put_back = 0;
+    QStringList problems;
+    for (const Path& folder : report->interrupted_folders) {
+        const organizer::RunResult result = organizer::recover(folder);
+        put_back += result.processed;
+        problems += result.problems;
+    }
+    const Path root = report->root;
+    if (problems.isEmpty()) {
+        _message(QMessageBox::Information,
+                 QStringLiteral("Every name is back: %1 photos have the names they had before.")
+                     .arg(_count_text(put_back)));
+    } else {
+        _message(QMessageBox::Warning,
+                 QStringLiteral("%1 photos have their names back, but some could not be moved:\n\n%2\n\n"
+                                "Close any programs using these photos and try again.")
+                     .arg(_count_text(put_back), problems.mid(0, PROBLEM_LINES_SHOWN).join(QLatin1Char('\n'))));
+    }
+    _load_folder(root); // shows the folder as it is now, with the button again if something is left
+}
