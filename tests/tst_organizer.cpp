@@ -5,6 +5,7 @@
 
 #include "config.h"
 #include "organizer.h"
+#include "small_fs.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -136,37 +137,6 @@ std::vector<int> one_to(int n)
     std::iota(v.begin(), v.end(), 1);
     return v;
 }
-
-// A small tmpfs mounted on a temporary folder for the length of a test.
-class SmallFileSystem {
-public:
-    explicit SmallFileSystem(const char* options)
-    {
-        if (!m_dir.isValid())
-            m_reason = QStringLiteral("no temporary folder");
-        else if (::mount("tmpfs", m_dir.path().toUtf8().constData(), "tmpfs", 0, options) != 0)
-            m_reason = QStringLiteral("cannot mount a tmpfs here (%1); needs root").arg(qt_error_string(errno));
-        else
-            m_mounted = true;
-    }
-    ~SmallFileSystem()
-    {
-        if (m_mounted)
-            ::umount2(m_dir.path().toUtf8().constData(), MNT_DETACH);
-    }
-    bool mounted() const { return m_mounted; }
-    const QString& reason() const { return m_reason; }
-    Path path() const { return temp_path(m_dir); }
-    bool make_read_only()
-    {
-        return ::mount(nullptr, m_dir.path().toUtf8().constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_mounted = false;
-    QString m_reason;
-};
 
 // chattr +i for the length of a test: the file can be neither renamed nor removed.
 class Immutable {
@@ -732,6 +702,14 @@ void TestOrganizer::undo_hostile_entries()
         QJsonValue(QJsonValue::Null),
         QJsonObject{{"new", "big.jpg"}, {"old", "big back.jpg"}, {"mtime", 1e300}},
         QJsonObject{{"new", "ok.jpg"}, {"old", "ok back.jpg"}},
+        // the program's own files and temporary names: refused, so the record
+        // cannot move a photo onto its own name and then delete it
+        QJsonObject{{"new", ".sorvane-undo.json"}, {"old", "record.json"}},
+        QJsonObject{{"new", "in.jpg"}, {"old", ".sorvane-undo.json"}},
+        QJsonObject{{"new", "in.jpg"}, {"old", ".Sorvane-Journal.json"}},
+        QJsonObject{{"new", "in.jpg"}, {"old", ".sorvane-undo.json.0123abcd.tmp"}},
+        QJsonObject{{"new", "in.jpg"}, {"old", "__sorvane_0123abcd_0001.jpg"}},
+        QJsonObject{{"new", "in.jpg"}, {"old", "__sorvaneundo_0123abcd_0001"}},
     };
     write_record(f, QJsonDocument(QJsonObject{{"files", files}}).toJson());
     const auto outside_time = mtime_of(top / "outside.jpg");

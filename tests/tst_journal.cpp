@@ -1,0 +1,536 @@
+// The journal of a rename in place and of an undo, under real faults: the
+// process killed with SIGKILL at each step of both (this test program runs
+// itself as the child, stopped at the chosen step by SORVANE_TEST_STOP), a
+// tmpfs filled or made read-only while the second pass runs, a journal that
+// cannot be written. After each, recover() must give every file its name from
+// before the rename, byte for byte, with its contents intact.
+
+#include "config.h"
+#include "journal.h"
+#include "organizer.h"
+#include "platform_fs.h"
+#include "scanner.h"
+#include "small_fs.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+#include <dirent.h>
+#include <fstream>
+#include <map>
+#include <set>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+using namespace organizer;
+namespace fs = std::filesystem;
+
+namespace {
+
+using Files = std::map<std::string, std::string>; // exact name → contents
+
+// A temporary folder emptied by exact names (Qt cannot remove a name that is not UTF-8).
+struct Scratch {
+    QTemporaryDir dir;
+    Path path{dir.path().toStdString()};
+    ~Scratch()
+    {
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator(path, ignored))
+            fs::remove_all(entry.path(), ignored);
+    }
+};
+
+void write_file(const Path& path, const std::string& content)
+{
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+// Every entry of the folder with its contents (folders and links as markers).
+Files contents_of(const Path& folder)
+{
+    Files out;
+    DIR* dir = ::opendir(folder.c_str());
+    while (const dirent* e = dir ? ::readdir(dir) : nullptr) {
+        const std::string name = e->d_name;
+        if (name == "." || name == "..")
+            continue;
+        std::ifstream in(folder / name, std::ios::binary);
+        out[name] = fs::is_regular_file(fs::symlink_status(folder / name))
+                        ? std::string(std::istreambuf_iterator<char>(in), {})
+                        : std::string("<not a file>");
+    }
+    if (dir)
+        ::closedir(dir);
+    return out;
+}
+
+QString listing(const Files& files)
+{
+    QStringList names;
+    for (const auto& [name, content] : files)
+        names << paths::exact_text(name) + "=" + QString::fromStdString(content).left(12);
+    return names.join(", ");
+}
+
+// Twelve photos whose new names (style "plain") are one another's old names,
+// so that every file moves up one number, and one name that is not UTF-8.
+Files make_fixture(const Path& folder)
+{
+    Files files;
+    files["0000.jpg"] = "photo zero";
+    for (int i = 1; i <= 10; ++i)
+        files[QStringLiteral("%1_Photo.jpg").arg(i, 4, 10, QLatin1Char('0')).toStdString()] =
+            "photo " + std::to_string(i) + std::string(size_t(i) * 100, char('a' + i));
+    files["caf\xe9.jpg"] = "latin-1 name";
+    for (const auto& [name, content] : files)
+        write_file(folder / name, content);
+    return files;
+}
+
+// ---- the child: one rename or undo, its result on standard output
+
+int child_main(const char* mode, const char* folder_text)
+{
+    const Path folder(folder_text);
+    RunResult r;
+    if (std::strcmp(mode, "rename") == 0)
+        r = apply_rename_in_place(build_plan(scanner::list_media(folder), NAME_STYLE_PLAIN), folder, true);
+    else
+        r = undo_last_run(folder);
+    std::printf("processed=%d skipped=%d undo_written=%d\n", r.processed, r.skipped, int(r.undo_written));
+    for (const QString& line : r.problems)
+        std::printf("problem: %s\n", line.toUtf8().constData());
+    return 0;
+}
+
+// A child of this very program, its standard output on a pipe.
+struct Child {
+    pid_t pid = -1;
+    int out = -1;
+
+    Child(const char* mode, const Path& folder, const std::string& stop)
+    {
+        std::vector<std::string> env_text;
+        for (char** e = environ; *e; ++e)
+            if (std::strncmp(*e, "SORVANE_TEST_STOP=", 18) != 0)
+                env_text.emplace_back(*e);
+        if (!stop.empty())
+            env_text.push_back("SORVANE_TEST_STOP=" + stop);
+        std::vector<char*> envp;
+        for (std::string& e : env_text)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::string self = QCoreApplication::applicationFilePath().toStdString();
+        std::string folder_arg = folder.native();
+        std::string child_flag = "--child";
+        std::string mode_arg = mode;
+        char* argv[] = {self.data(), child_flag.data(), mode_arg.data(), folder_arg.data(), nullptr};
+        int pipe_fds[2];
+        if (::pipe(pipe_fds) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], 1);
+        posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
+        if (posix_spawn(&pid, self.c_str(), &actions, nullptr, argv, envp.data()) != 0)
+            pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(pipe_fds[1]);
+        out = pipe_fds[0];
+    }
+    ~Child()
+    {
+        if (pid > 0) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+        if (out >= 0)
+            ::close(out);
+    }
+
+    // True when the child stopped itself at its point; false when it ended.
+    bool stopped()
+    {
+        int status = 0;
+        if (::waitpid(pid, &status, WUNTRACED) != pid)
+            return false;
+        if (WIFSTOPPED(status))
+            return true;
+        pid = -1;
+        return false;
+    }
+    void kill_now()
+    {
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        pid = -1;
+    }
+    // Lets a stopped child go on to its end; its output.
+    QString finish()
+    {
+        ::kill(pid, SIGCONT);
+        ::waitpid(pid, nullptr, 0);
+        pid = -1;
+        std::string text;
+        char buffer[4096];
+        ssize_t n;
+        while ((n = ::read(out, buffer, sizeof buffer)) > 0)
+            text.append(buffer, size_t(n));
+        return QString::fromStdString(text);
+    }
+};
+
+// Runs a child to its end (no stop point); its output.
+QString run_child(const char* mode, const Path& folder)
+{
+    Child child(mode, folder, "");
+    if (child.stopped())
+        return QStringLiteral("stopped unexpectedly");
+    std::string text;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(child.out, buffer, sizeof buffer)) > 0)
+        text.append(buffer, size_t(n));
+    return QString::fromStdString(text);
+}
+
+// Every file of the fixture is under one of the names its run may give it: the
+// folder holds nothing but those files (under any names), the record and the journal.
+bool all_findable(const Path& folder, const Files& fixture)
+{
+    std::multiset<std::string> expected;
+    for (const auto& [name, content] : fixture)
+        expected.insert(content);
+    std::multiset<std::string> found;
+    for (const auto& [name, content] : contents_of(folder))
+        if (name != ".sorvane-undo.json" && name != ".sorvane-journal.json")
+            found.insert(content);
+    return found == expected;
+}
+
+} // namespace
+
+class TestJournal : public QObject {
+    Q_OBJECT
+private slots:
+    void killed_then_recovered_data();
+    void killed_then_recovered();
+    void full_disk_in_second_pass();
+    void read_only_in_second_pass();
+    void journal_cannot_be_written_data();
+    void journal_cannot_be_written();
+    void exact_names_data();
+    void exact_names();
+    void links_and_races();
+    void temporary_names_data();
+    void temporary_names();
+    void rename_by_placeholder();
+    void nothing_to_recover();
+};
+
+void TestJournal::killed_then_recovered_data()
+{
+    QTest::addColumn<bool>("undo");
+    QTest::addColumn<QString>("stop");
+    // A rename: journal on disk, during the first pass (first, middle, last
+    // file), during the second pass, record written but journal not yet gone.
+    QTest::newRow("rename: journal written") << false << "journal-written:1";
+    QTest::newRow("rename: first staged") << false << "staged:1";
+    QTest::newRow("rename: half staged") << false << "staged:6";
+    QTest::newRow("rename: all staged") << false << "staged:12";
+    QTest::newRow("rename: first renamed") << false << "renamed:1";
+    QTest::newRow("rename: half renamed") << false << "renamed:6";
+    QTest::newRow("rename: all renamed") << false << "renamed:12";
+    QTest::newRow("rename: record written") << false << "record-written:1";
+    // An undo after a finished rename, cut at the same kinds of moments.
+    QTest::newRow("undo: journal written") << true << "undo-journal-written:1";
+    QTest::newRow("undo: first staged") << true << "undo-staged:1";
+    QTest::newRow("undo: half staged") << true << "undo-staged:7";
+    QTest::newRow("undo: first renamed") << true << "undo-renamed:1";
+    QTest::newRow("undo: half renamed") << true << "undo-renamed:7";
+    QTest::newRow("undo: record removed") << true << "undo-record-removed:1";
+}
+
+void TestJournal::killed_then_recovered()
+{
+    QFETCH(bool, undo);
+    QFETCH(QString, stop);
+    Scratch scratch;
+    const Path folder = scratch.path;
+    const Files fixture = make_fixture(folder);
+    if (undo)
+        QVERIFY(run_child("rename", folder).startsWith("processed=12 skipped=0 undo_written=1"));
+
+    Child child(undo ? "undo" : "rename", folder, stop.toStdString());
+    QVERIFY2(child.stopped(), "the child ended before its stop point");
+    child.kill_now();
+
+    QVERIFY(has_interrupted_run(folder));
+    QVERIFY2(all_findable(folder, fixture), qPrintable(listing(contents_of(folder))));
+    const scanner::FolderReport report = scanner::inspect(folder);
+    QCOMPARE(report.interrupted_folders, std::vector<Path>{folder});
+    for (const Path& p : report.top_level_files) // a temporary name is never a photo to rename
+        QVERIFY2(!journal::is_temporary_name(paths::name(p)), qPrintable(paths::name(p)));
+    // no new run and no undo while the journal is there
+    QCOMPARE(apply_rename_in_place({}, folder, false).problems.size(), 1);
+    QCOMPARE(undo_last_run(folder).processed, 0);
+
+    const RunResult r = recover(folder);
+    QVERIFY2(r.problems.isEmpty(), qPrintable(r.problems.join('\n')));
+    QCOMPARE(r.skipped, 0);
+    QVERIFY(!has_interrupted_run(folder));
+    // every name back byte for byte, every file's bytes intact; the record
+    // the cut-off run wrote (or the undo was putting back) is gone with it
+    QCOMPARE(listing(contents_of(folder)), listing(fixture));
+    QVERIFY(contents_of(folder) == fixture);
+}
+
+void TestJournal::full_disk_in_second_pass()
+{
+    SmallFileSystem small("size=256k");
+    if (!small.mounted())
+        QSKIP(qPrintable(small.reason()));
+    const Path folder = small.path();
+    const Files fixture = make_fixture(folder);
+
+    Child child("rename", folder, "renamed:3");
+    QVERIFY(child.stopped());
+    { // the disk fills up while the child is stopped
+        std::ofstream filler(folder / "filler.bin", std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), std::streamsize(block.size())) && filler.flush()) {
+        }
+    }
+    const QString out = child.finish();
+    fs::remove(folder / "filler.bin");
+    // The run ends honestly: no record, no Undo, and it says why; the journal stays.
+    QVERIFY2(out.contains("undo_written=0"), qPrintable(out));
+    QVERIFY2(out.contains(": the undo record could not be written (No space left on device)"), qPrintable(out));
+    QVERIFY(has_interrupted_run(folder));
+    QVERIFY(!has_undo(folder));
+    QVERIFY(all_findable(folder, fixture));
+
+    const RunResult r = recover(folder);
+    QVERIFY2(r.problems.isEmpty(), qPrintable(r.problems.join('\n')));
+    QVERIFY(contents_of(folder) == fixture);
+}
+
+void TestJournal::read_only_in_second_pass()
+{
+    SmallFileSystem small("size=1m");
+    if (!small.mounted())
+        QSKIP(qPrintable(small.reason()));
+    const Path folder = small.path();
+    const Files fixture = make_fixture(folder);
+
+    Child child("rename", folder, "renamed:3");
+    QVERIFY(child.stopped());
+    QVERIFY(small.make_read_only());
+    const QString out = child.finish();
+    QVERIFY2(out.contains("processed=3 skipped=9 undo_written=0"), qPrintable(out));
+    // A file that could take neither name is reported under the one it has now.
+    const QStringList lines = out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.filter(QRegularExpression("^problem: __sorvane_[0-9a-f]{8}_00(0[4-9]|1[0-2])\\.jpg: "
+                                             "Read-only file system$"))
+                 .size(),
+             9);
+    QVERIFY(has_interrupted_run(folder));
+    QVERIFY(all_findable(folder, fixture));
+
+    QVERIFY(small.make_writable());
+    const RunResult r = recover(folder);
+    QVERIFY2(r.problems.isEmpty(), qPrintable(r.problems.join('\n')));
+    QCOMPARE(r.processed, 12);
+    QVERIFY(contents_of(folder) == fixture);
+}
+
+void TestJournal::journal_cannot_be_written_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("disk full") << "full" << "No space left on device";
+    QTest::newRow("a folder has the journal's name") << "folder" << "File exists";
+}
+
+// The run stops before any file is touched, with one line that says why.
+void TestJournal::journal_cannot_be_written()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    SmallFileSystem small("size=64k");
+    if (!small.mounted())
+        QSKIP(qPrintable(small.reason()));
+    const Path folder = small.path() / "Trip";
+    fs::create_directory(folder);
+    Files fixture;
+    for (const char* name : {"a.jpg", "b.jpg"})
+        write_file(folder / name, fixture[name] = name);
+    write_file(folder / ".sorvane-undo.json", fixture[".sorvane-undo.json"] = "{\"files\": []}");
+    if (fault == "folder") {
+        fs::create_directory(folder / ".sorvane-journal.json");
+        fixture[".sorvane-journal.json"] = "<not a file>";
+    } else {
+        std::ofstream filler(small.path() / "filler.bin", std::ios::binary);
+        const std::string block(1024, 'x');
+        while (filler.write(block.data(), std::streamsize(block.size())) && filler.flush()) {
+        }
+    }
+    const RunResult r = apply_rename_in_place(build_plan(scanner::list_media(folder), NAME_STYLE_PLAIN), folder, false);
+    QCOMPARE(r.problems, QStringList{"Trip: " + reason});
+    QCOMPARE(r.processed, 0);
+    QCOMPARE(r.skipped, 2);
+    QVERIFY(!r.undo_written);
+    QVERIFY(contents_of(folder) == fixture);
+}
+
+void TestJournal::exact_names_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9.jpg") << QStringLiteral(u"café.jpg");
+    QTest::newRow("Latin-1 byte") << QByteArray("caf\xe9.jpg") << QStringLiteral("caf<e9>.jpg");
+    QTest::newRow("another Latin-1 byte") << QByteArray("caf\xe8.jpg") << QStringLiteral("caf<e8>.jpg");
+    QTest::newRow("0xFF") << QByteArray("\xff.jpg") << QStringLiteral("<ff>.jpg");
+    QTest::newRow("cut-off sequence") << QByteArray("a\xe2\x82.jpg") << QStringLiteral("a<e2><82>.jpg");
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf.jpg") << QStringLiteral("<c0><af>.jpg");
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80.jpg") << QStringLiteral("<ed><a0><80>.jpg");
+    QTest::newRow("emoji") << QByteArray("\xf0\x9f\x98\x80.jpg") << QStringLiteral(u"😀.jpg");
+}
+
+// Names come back byte for byte, through the record's \udcXY escapes.
+void TestJournal::exact_names()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, text);
+    // "<XY>" in a row stands for the lone surrogate U+DCXY
+    for (qsizetype at = text.indexOf('<'); at >= 0; at = text.indexOf('<'))
+        text.replace(at, 4, QChar(char16_t(0xDC00 + text.mid(at + 1, 2).toInt(nullptr, 16))));
+    const std::string bytes = name.toStdString();
+    QCOMPARE(paths::exact_text(bytes), text);
+    QCOMPARE(paths::from_exact_text(text), bytes);
+
+    Scratch scratch;
+    const Path folder = scratch.path;
+    const Files fixture{{bytes, "the photo"}, {"caf\xe9\xe9.jpg", "a neighbour"}, {"caf\xe8\xe8.jpg", "another"}};
+    for (const auto& [n, content] : fixture)
+        write_file(folder / n, content);
+    const RunResult r = apply_rename_in_place(build_plan(scanner::list_media(folder), NAME_STYLE_ORIGINAL), folder, false);
+    QCOMPARE(r.processed, 3);
+    std::ifstream in(folder / ".sorvane-undo.json", std::ios::binary);
+    const std::string record(std::istreambuf_iterator<char>(in), {});
+    if (text.contains(QChar(0xdce9)))
+        QVERIFY2(record.find("\"old\": \"caf\\udce9.jpg\"") != std::string::npos, record.c_str());
+    QCOMPARE(undo_last_run(folder).processed, 3);
+    QCOMPARE(listing(contents_of(folder)), listing(fixture));
+}
+
+void TestJournal::links_and_races()
+{
+    Scratch scratch;
+    const Path top = scratch.path;
+    const Path folder = top / "Trip";
+    fs::create_directory(folder);
+    write_file(top / "outside.jpg", "outside");
+    fs::create_symlink(top / "outside.jpg", folder / "link.jpg");
+    write_file(folder / "was a photo.jpg", "x");
+    write_file(folder / "IMG_1.jpg", "one");
+    scanner::FolderReport report = scanner::inspect(folder);
+    QCOMPARE(report.top_level_count(), 3);
+    Plan plan = build_plan(report.top_level_files, NAME_STYLE_ORIGINAL);
+    for (Item& item : plan) // a capture time to set on every renamed file
+        item.taken = LocalDateTime{2023, 7, 14, 12, 0, 0, 0};
+    // between inspection and the run the photo becomes a folder
+    fs::remove(folder / "was a photo.jpg");
+    fs::create_directory(folder / "was a photo.jpg");
+    struct stat before{};
+    ::stat((top / "outside.jpg").c_str(), &before);
+
+    const RunResult r = apply_rename_in_place(plan, folder, true);
+    QCOMPARE(r.processed, 2);
+    QCOMPARE(r.problems, QStringList{"was a photo.jpg: Is a directory"});
+    QVERIFY(fs::is_directory(folder / "was a photo.jpg"));
+    QVERIFY(fs::is_regular_file(folder / "0001_IMG_1.jpg"));
+    // the link was renamed; the file outside the folder kept its dates
+    QVERIFY(fs::is_symlink(folder / "0002_link.jpg"));
+    struct stat after{};
+    ::stat((top / "outside.jpg").c_str(), &after);
+    QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    QCOMPARE(undo_last_run(folder).processed, 2);
+    QVERIFY(fs::is_symlink(folder / "link.jpg"));
+}
+
+void TestJournal::temporary_names_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("temporary");
+    QTest::newRow("rename's") << "__sorvane_0123abcd_0007.JPG" << true;
+    QTest::newRow("rename's, five digits") << "__sorvane_0123abcd_10000.heic" << true;
+    QTest::newRow("rename's, no extension") << "__sorvane_0123abcd_0007" << true;
+    QTest::newRow("undo's") << "__sorvaneundo_0123abcd_0000" << true;
+    QTest::newRow("undo's with an extension") << "__sorvaneundo_0123abcd_0000.jpg" << false;
+    QTest::newRow("three digits") << "__sorvane_0123abcd_007.jpg" << false;
+    QTest::newRow("capital hexadecimal") << "__sorvane_0123ABCD_0007.jpg" << false;
+    QTest::newRow("short token") << "__sorvane_0123abc_0007.jpg" << false;
+    QTest::newRow("a user's name") << "__sorvane_party.jpg" << false;
+    QTest::newRow("trailing dot") << "__sorvane_0123abcd_0007." << false;
+}
+
+// Files under the program's temporary names are never photos to rename.
+void TestJournal::temporary_names()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, temporary);
+    QCOMPARE(journal::is_temporary_name(name), temporary);
+    Scratch scratch;
+    const Path folder = scratch.path;
+    write_file(folder / paths::from_qstring(name), "x");
+    const bool listed = !scanner::list_media(folder).empty();
+    QCOMPARE(listed, !temporary && scanner::_is_media(paths::from_qstring(name)));
+}
+
+// The last resort where a file system has neither a no-replace rename nor hard links.
+void TestJournal::rename_by_placeholder()
+{
+    Scratch scratch;
+    const Path folder = scratch.path;
+    write_file(folder / "a.jpg", "a");
+    write_file(folder / "b.jpg", "b");
+    QCOMPARE(platform_fs::rename_by_placeholder(folder / "a.jpg", folder / "b.jpg"), EEXIST);
+    QCOMPARE(platform_fs::rename_by_placeholder(folder / "gone.jpg", folder / "c.jpg"), ENOENT);
+    QCOMPARE(listing(contents_of(folder)), QStringLiteral("a.jpg=a, b.jpg=b")); // no placeholder left
+    QCOMPARE(platform_fs::rename_by_placeholder(folder / "a.jpg", folder / "c.jpg"), 0);
+    QCOMPARE(listing(contents_of(folder)), QStringLiteral("b.jpg=b, c.jpg=a"));
+}
+
+void TestJournal::nothing_to_recover()
+{
+    Scratch scratch;
+    const Path folder = scratch.path;
+    const Files fixture = make_fixture(folder);
+    const RunResult r = recover(folder);
+    QCOMPARE(r.processed, 0);
+    QVERIFY(r.problems.isEmpty());
+    QVERIFY(contents_of(folder) == fixture);
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], "--child") == 0)
+        return child_main(argv[2], argv[3]);
+    QCoreApplication app(argc, argv);
+    TestJournal test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_journal.moc"
