@@ -3,6 +3,8 @@
 // Message boxes are answered by a timer that finds the active modal widget.
 
 #include "config.h"
+#include "journal.h"
+#include "platform_fs.h"
 #include "ui_main.h"
 
 #include <QAbstractButton>
@@ -909,6 +911,56 @@ private slots:
         window.reset();
         for (int f = 0; f < folders; ++f)
             QCOMPARE(names_in(dir(QStringLiteral("Big/Part %1").arg(f, 2, 10, QChar('0')))).size(), per_folder);
+    }
+
+    // ------------------------------------------------------------ a run that was cut off
+
+    // A folder whose renaming was cut off mid-way (its journal on disk, files
+    // under temporary and new names) says so on the loaded page and blocks a
+    // run until its one button has put every name back. A folder whose every
+    // photo sits under a temporary name is offered the same, not "no photos".
+    void interrupted_run_is_recovered()
+    {
+        const auto cut_off = [this](const QString& name, bool one_finished) {
+            make_dirs(dir(name));
+            const Path folder = path_of(dir(name));
+            journal::Writer writer(folder, journal::Kind::rename, QStringLiteral("0123abcd"));
+            QCOMPARE(writer.begin(), 0);
+            int n = 0;
+            for (const char* photo : {"a.jpg", "b.jpg"}) {
+                put_file(dir(name) + '/' + photo);
+                const QString temp = journal::temporary_name(QStringLiteral("0123abcd"), ++n, QStringLiteral(".jpg"));
+                const QString fresh = QStringLiteral("000%1_%2").arg(n).arg(photo);
+                platform_fs::Status st;
+                QCOMPARE(platform_fs::status(folder / photo, false, st), 0);
+                QCOMPARE(writer.add(photo, temp, fresh, st.id.inode), 0);
+                fs::rename(folder / photo, folder / paths::from_qstring(one_finished && n == 2 ? fresh : temp));
+            }
+            QCOMPARE(writer.commit(), 0);
+        };
+        cut_off(QStringLiteral("Trip"), true);
+        cut_off(QStringLiteral("All"), false);
+
+        MainWindow window;
+        window.show();
+        for (const QString& name : {QStringLiteral("Trip"), QStringLiteral("All")}) {
+            window._load_folder(path_of(dir(name)));
+            QVERIFY(m_boxes->seen.isEmpty());
+            QVERIFY(shown(window.loaded_view));
+            QVERIFY(shown(window.recover_box));
+            QVERIFY(window.recover_text->text().contains("“" + name + "”"));
+            QVERIFY(!shown(window.summary_box));
+            QVERIFY(!window.primary_button->isEnabled());
+
+            window.btn_recover->click();
+            QCOMPARE(m_boxes->seen.size(), 1);
+            QCOMPARE(m_boxes->seen[0].text, QStringLiteral("Every name is back: 2 photos have the names they had before."));
+            m_boxes->seen.clear();
+            QCOMPARE(names_in(dir(name)), QStringList({"a.jpg", "b.jpg"}));
+            QVERIFY(!shown(window.recover_box));
+            QVERIFY(shown(window.summary_box));
+            QVERIFY(window.primary_button->isEnabled());
+        }
     }
 };
 
