@@ -367,14 +367,14 @@ std::vector<StagedItem> _plan_rename(const Plan& items, const Path& folder, cons
 }
 
 // First pass: every item to a temporary name, which frees all of the plan's present names.
-std::vector<StagedItem> _stage_items(const std::vector<StagedItem>& ready, RunResult& result)
+std::vector<StagedItem> _stage_items(std::vector<StagedItem> ready, RunResult& result)
 {
     std::vector<StagedItem> staged;
     staged.reserve(ready.size());
-    for (const StagedItem& s : ready) {
+    for (StagedItem& s : ready) {
         try {
             _rename_noreplace(s.item->source, s.temporary);
-            staged.push_back(s);
+            staged.push_back(std::move(s));
         } catch (const FileError& error) {
             ++result.skipped;
             result.problems << _problem_line(*s.item, error);
@@ -452,14 +452,14 @@ RunResult apply_rename_in_place(const Plan& items, const Path& folder, bool fix_
         return refuse(INTERRUPTED_REASON);
     const QString token = _token();
     int code = 0;
-    const std::vector<StagedItem> ready = _plan_rename(items, folder, token, result, code);
+    std::vector<StagedItem> ready = _plan_rename(items, folder, token, result, code);
     if (code)
         return refuse(_system_message(code));
     platform_fs::stop_point("journal-written");
 
     std::vector<UndoEntry> undo;
     int done = 0;
-    for (const StagedItem& s : _stage_items(ready, result)) {
+    for (const StagedItem& s : _stage_items(std::move(ready), result)) {
         _finish_item(s, folder, fix_dates, undo, result);
         platform_fs::stop_point("renamed");
         if (on_progress)

@@ -33,7 +33,7 @@ namespace platform_fs {
 
 // ---- Windows
 
-const int NOT_A_FILE_FOLDER = ERROR_DIRECTORY_NOT_SUPPORTED;
+const int NOT_A_FILE_FOLDER = ERROR_DIRECTORY; // "The directory name is invalid": a folder where a file was expected
 const int NOT_A_FILE_OTHER = ERROR_BAD_FILE_TYPE;
 
 static int _last_error()
