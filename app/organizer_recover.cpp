@@ -21,7 +21,7 @@ bool has_interrupted_run(const Path& folder)
 
 namespace {
 
-enum class Where { gone, old_name, temporary, new_name };
+enum class Where { gone, old_name, temporary, new_name, unsure };
 
 struct Found {
     const journal::Entry* entry;
@@ -54,6 +54,10 @@ Where _locate(const Path& folder, const journal::Entry& e)
     // Without an inode: a name that is not under its old name is under its new one.
     if (!e.ino && holds(e.new_name))
         return Where::new_name;
+    // A file under the new name that is not the one listed (replaced since, or
+    // a file system whose inode numbers change when it is mounted again).
+    if (e.new_name != e.old_name && _id(folder / e.new_name) && !_id(folder / e.old_name))
+        return Where::unsure;
     return Where::gone;
 }
 
@@ -121,6 +125,11 @@ RunResult recover(const Path& folder)
     // new name may be the old name another file must get back.
     bool stuck = false;
     for (Found& f : found) {
+        if (f.where == Where::unsure) {
+            result.problems << paths::to_qstring(Path(f.entry->new_name))
+                    + QStringLiteral(": not the file that had this name when the run was cut off; left as it is");
+            ++result.skipped;
+        }
         if (f.where != Where::new_name)
             continue;
         if (const int code = _move(folder / f.entry->new_name, folder / f.entry->temp_name)) {

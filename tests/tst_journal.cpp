@@ -236,6 +236,7 @@ private slots:
     void temporary_names();
     void rename_by_placeholder();
     void nothing_to_recover();
+    void recovery_leaves_a_replaced_file();
 };
 
 void TestJournal::killed_then_recovered_data()
@@ -522,6 +523,28 @@ void TestJournal::nothing_to_recover()
     QCOMPARE(r.processed, 0);
     QVERIFY(r.problems.isEmpty());
     QVERIFY(contents_of(folder) == fixture);
+}
+
+// A file found under a new name is moved only when it is the very file the
+// journal lists (same inode); one put there since is left alone, and said so.
+void TestJournal::recovery_leaves_a_replaced_file()
+{
+    Scratch scratch;
+    const Path folder = scratch.path;
+    write_file(folder / "a.jpg", "a");
+    write_file(folder / "b.jpg", "b");
+    Child child("rename", folder, "renamed:2");
+    QVERIFY(child.stopped());
+    child.kill_now();
+    write_file(folder / "x", "someone else's"); // made first, so that it cannot reuse the inode
+    fs::rename(folder / "x", folder / "0001_Photo.jpg");
+
+    const RunResult r = recover(folder);
+    QCOMPARE(r.processed, 1);
+    QCOMPARE(r.problems, QStringList{"0001_Photo.jpg: not the file that had this name when the run was cut off; "
+                                     "left as it is"});
+    QCOMPARE(listing(contents_of(folder)), QStringLiteral("0001_Photo.jpg=someone else, b.jpg=b"));
+    QVERIFY(!has_interrupted_run(folder));
 }
 
 int main(int argc, char** argv)
