@@ -57,6 +57,7 @@ struct RunResult {
     int without_dates = 0;
     std::optional<Path> destination;
     bool renamed_in_place = false;
+    bool undo_written = false; // the folder's undo record is on disk and durable
     QStringList problems;
 };
 
@@ -82,7 +83,8 @@ struct UndoEntry {
     double mtime = 0.0;
 };
 
-void write_undo_record(const Path& folder, const std::vector<UndoEntry>& entries);
+// Best effort: false when the record could not be written (an earlier one stays).
+bool write_undo_record(const Path& folder, const std::vector<UndoEntry>& entries);
 bool has_undo(const Path& folder);
 RunResult undo_last_run(const Path& folder);
 

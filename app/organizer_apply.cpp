@@ -399,7 +399,7 @@ RunResult apply_rename_in_place(const Plan& items, const Path& folder, bool fix_
             on_progress(++done);
     }
     if (!undo.empty())
-        write_undo_record(folder, undo);
+        result.undo_written = write_undo_record(folder, undo);
     return result;
 }
 

@@ -150,7 +150,7 @@ static bool _replace_file(const Path& from, const Path& to)
 #endif
 }
 
-void write_undo_record(const Path& folder, const std::vector<UndoEntry>& entries)
+bool write_undo_record(const Path& folder, const std::vector<UndoEntry>& entries)
 {
     const QByteArray text =
         _undo_record_text(paths::to_qstring(folder), QDateTime::currentDateTime(), entries, LINE_END);
@@ -162,9 +162,10 @@ void write_undo_record(const Path& folder, const std::vector<UndoEntry>& entries
     if (!_write_new_file(temporary, text) || !_replace_file(temporary, record)) {
         std::error_code ignored;
         std::filesystem::remove(temporary, ignored);
-        return;
+        return false;
     }
     winfiles::hide_file(record);
+    return true;
 }
 
 bool has_undo(const Path& folder)
