@@ -73,6 +73,11 @@ QRadioButton {
     font-size: 14px;
     color: {INK_SOFT};
     spacing: 9px;
+    border: 1px solid transparent;
+    border-radius: 4px;
+}
+QRadioButton:focus {
+    border-color: {ACCENT};
 }
 QRadioButton::indicator {
     width: 14px;
@@ -231,6 +236,7 @@ QComboBox QAbstractItemView::item {
 QComboBox QAbstractItemView::item:selected, QComboBox QAbstractItemView::item:hover {
     background: {ACCENT_WASH};
     color: {INK};
+    padding: 4px 6px;
 }
 #optionsPanel QComboBox {
     background: {SURFACE};
@@ -387,6 +393,41 @@ QProgressBar::chunk {
 #statusStrip {
     color: {MUTED};
     font-size: 12px;
+}
+
+/* ---------- scroll bars, seen only when the window is smaller than its pages ---------- */
+QScrollBar:vertical {
+    background: transparent;
+    width: 10px;
+    margin: 0px;
+}
+QScrollBar:horizontal {
+    background: transparent;
+    height: 10px;
+    margin: 0px;
+}
+QScrollBar::handle {
+    background: {LINE};
+    border-radius: 3px;
+    margin: 2px;
+}
+QScrollBar::handle:vertical {
+    min-height: 32px;
+}
+QScrollBar::handle:horizontal {
+    min-width: 32px;
+}
+QScrollBar::handle:hover {
+    background: {MUTED};
+}
+QScrollBar::add-line, QScrollBar::sub-line {
+    width: 0px;
+    height: 0px;
+    border: none;
+    background: none;
+}
+QScrollBar::add-page, QScrollBar::sub-page {
+    background: none;
 }
 
 QMessageBox {

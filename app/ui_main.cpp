@@ -195,12 +195,16 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 
     auto* central = new QWidget;
     auto* outer = new QVBoxLayout(central);
-    outer->setContentsMargins(34, 28, 34, 18);
+    // Narrower margins when the screen cannot give the designed size.
+    const bool compact = width() < 760 || height() < 660;
+    outer->setContentsMargins(compact ? QMargins(12, 10, 12, 8) : QMargins(34, 28, 34, 18));
     outer->setSpacing(14);
     stack = new QStackedWidget;
     work_scroll = scrollable(_build_work_page());
     stack->insertWidget(PAGE_WORK, work_scroll);
     stack->insertWidget(PAGE_DONE, scrollable(_build_done_page()));
+    if (compact)
+        done_page->layout()->setContentsMargins(16, 12, 16, 12);
     outer->addWidget(stack, 1);
     outer->addLayout(_build_status_strip());
     setCentralWidget(central);
@@ -345,7 +349,7 @@ QFrame* MainWindow::_build_nested_panel()
     auto* panel = new QFrame;
     panel->setObjectName(QStringLiteral("nestedPanel"));
     auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(4, 14, 4, 2);
+    layout->setContentsMargins(4, 10, 4, 2); // 14 in the first design; see the work page's spacing
     layout->setSpacing(8);
 
     nested_question = _named_label(QString(), QStringLiteral("nestedQuestion"));

@@ -37,10 +37,12 @@ const QString TOGGLE_OPEN = QStringLiteral("▾  Naming options");
 const QString READING = QStringLiteral("Reading the date on each photo…");
 const QString FINISHING = QStringLiteral("Finishing the current folder…");
 
+// 12 pixels above and below rather than 14, and 8 between the destination
+// choices rather than 10: with every panel open the work page fits the window.
 QVBoxLayout* box_layout(QWidget* owner, int spacing)
 {
     auto* layout = new QVBoxLayout(owner);
-    layout->setContentsMargins(18, 14, 18, 14);
+    layout->setContentsMargins(18, 12, 18, 12);
     layout->setSpacing(spacing);
     return layout;
 }
@@ -66,7 +68,7 @@ QFrame* MainWindow::_build_destination()
 {
     destination_box = new QFrame;
     destination_box->setObjectName(QStringLiteral("destinationBox"));
-    auto* layout = box_layout(destination_box, 10);
+    auto* layout = box_layout(destination_box, 8);
     auto* question = _named_label(QStringLiteral("What should happen to the photos?"), QStringLiteral("optionLabel"));
     layout->addWidget(question);
     destination_box->setAccessibleName(question->text());

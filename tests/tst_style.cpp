@@ -31,7 +31,32 @@ namespace {
 
 // Every rule of the sheet, in order.
 const QStringList SELECTORS = {
-    "QWidget", "#dropArea", "#dropArea[state=\"hover\"]", "#dropArea[state=\"filled\"]", "#dropArea QWidget", "#dropHeadline", "#dropOr", "#folderName", "#folderCount", "#nestedPanel", "#nestedQuestion", "#nestedNote", "QRadioButton", "QRadioButton::indicator", "QRadioButton::indicator:unchecked", "QRadioButton::indicator:checked", "QRadioButton::indicator:disabled", "QRadioButton::indicator:checked:disabled", "QRadioButton:disabled", "QCheckBox", "QCheckBox:disabled", "QCheckBox::indicator", "QCheckBox::indicator:unchecked", "QCheckBox::indicator:checked", "QCheckBox::indicator:disabled", "#optionLabel", "#optionWarning", "#summaryBox", "#summaryText", "QPushButton#optionsToggle", "QPushButton#optionsToggle:hover", "QPushButton#optionsToggle:focus", "QPushButton#optionsToggle:disabled", "#optionsPanel, #destinationBox", "#destinationBox QWidget", "#optionsPanel QWidget", "QPushButton#optionsToggle", "#optionHint", "QComboBox", "QComboBox:hover", "QComboBox::drop-down", "QComboBox QAbstractItemView", "QComboBox::down-arrow", "QComboBox:focus", "QComboBox:disabled", "QComboBox QAbstractItemView::item", "QComboBox QAbstractItemView::item:selected, QComboBox QAbstractItemView::item:hover", "#optionsPanel QComboBox", "#optionsPanel QComboBox:disabled", "#optionsPanel QComboBox QAbstractItemView", "#primaryButton", "#primaryButton:hover:enabled", "#primaryButton:pressed:enabled", "#primaryButton:disabled", "#primaryButton:focus", "QPushButton#ghostButton", "QPushButton#ghostButton:hover", "QPushButton#ghostButton:focus", "QPushButton#darkButton", "QPushButton#darkButton:hover", "QPushButton#darkButton:focus", "QPushButton#linkButton", "QPushButton#linkButton:focus", "QPushButton#linkButton:disabled", "QProgressBar", "QProgressBar::chunk", "#progressLabel", "#progressCount", "#successTick", "#successHeadline", "#successTick[outcome=\"partial\"], #successTick[outcome=\"nothing\"]", "#successBody", "#problemList", "#problemList:focus", "#donePage", "#donePage[state=\"hover\"]", "#successHeadline, #successBody", "#statusStrip", "QMessageBox", "QMessageBox QLabel",
+    "QWidget", "#dropArea", "#dropArea[state=\"hover\"]", "#dropArea[state=\"filled\"]", "#dropArea QWidget",
+    "#dropHeadline", "#dropOr", "#folderName", "#folderCount", "#nestedPanel", "#nestedQuestion", "#nestedNote",
+    "QRadioButton", "QRadioButton:focus", "QRadioButton::indicator", "QRadioButton::indicator:unchecked",
+    "QRadioButton::indicator:checked", "QRadioButton::indicator:disabled",
+    "QRadioButton::indicator:checked:disabled", "QRadioButton:disabled", "QCheckBox", "QCheckBox:disabled",
+    "QCheckBox::indicator", "QCheckBox::indicator:unchecked", "QCheckBox::indicator:checked",
+    "QCheckBox::indicator:disabled", "#optionLabel", "#optionWarning", "#summaryBox", "#summaryText",
+    "QPushButton#optionsToggle", "QPushButton#optionsToggle:hover", "QPushButton#optionsToggle:focus",
+    "QPushButton#optionsToggle:disabled", "#optionsPanel, #destinationBox", "#destinationBox QWidget",
+    "#optionsPanel QWidget", "QPushButton#optionsToggle", "#optionHint", "QComboBox", "QComboBox:hover",
+    "QComboBox::drop-down", "QComboBox QAbstractItemView", "QComboBox::down-arrow", "QComboBox:focus",
+    "QComboBox:disabled", "QComboBox QAbstractItemView::item",
+    "QComboBox QAbstractItemView::item:selected, QComboBox QAbstractItemView::item:hover",
+    "#optionsPanel QComboBox", "#optionsPanel QComboBox:disabled", "#optionsPanel QComboBox QAbstractItemView",
+    "#primaryButton", "#primaryButton:hover:enabled", "#primaryButton:pressed:enabled",
+    "#primaryButton:disabled", "#primaryButton:focus", "QPushButton#ghostButton",
+    "QPushButton#ghostButton:hover", "QPushButton#ghostButton:focus", "QPushButton#darkButton",
+    "QPushButton#darkButton:hover", "QPushButton#darkButton:focus", "QPushButton#linkButton",
+    "QPushButton#linkButton:focus", "QPushButton#linkButton:disabled", "QProgressBar", "QProgressBar::chunk",
+    "#progressLabel", "#progressCount", "#successTick", "#successHeadline",
+    "#successTick[outcome=\"partial\"], #successTick[outcome=\"nothing\"]", "#successBody", "#problemList",
+    "#problemList:focus", "#donePage", "#donePage[state=\"hover\"]", "#successHeadline, #successBody",
+    "#statusStrip", "QScrollBar:vertical", "QScrollBar:horizontal", "QScrollBar::handle",
+    "QScrollBar::handle:vertical", "QScrollBar::handle:horizontal", "QScrollBar::handle:hover",
+    "QScrollBar::add-line, QScrollBar::sub-line", "QScrollBar::add-page, QScrollBar::sub-page", "QMessageBox",
+    "QMessageBox QLabel",
 };
 
 const QStringList GROUPS = {
@@ -43,6 +68,7 @@ const QStringList GROUPS = {
     "progress",
     "success",
     "status strip along the bottom",
+    "scroll bars, seen only when the window is smaller than its pages",
 };
 
 QString without_comments(QString sheet)
