@@ -75,6 +75,7 @@ QRadioButton {
     spacing: 9px;
     border: 1px solid transparent;
     border-radius: 4px;
+    padding: 0px 2px;
 }
 QRadioButton:focus {
     border-color: {ACCENT};
