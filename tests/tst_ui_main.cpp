@@ -716,6 +716,39 @@ private slots:
         }
     }
 
+    // The whole page by keyboard: Tab reaches every control in reading order,
+    // the radio groups by their checked answer, and Enter starts the run.
+    void keyboard_reaches_every_control()
+    {
+        put_photos(dir("Trip"), 3);
+        put_photos(dir("Trip/Day 1"), 2);
+        MainWindow window;
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window._load_folder(path_of(dir("Trip")));
+        window.options_toggle->click();
+        window.change_button->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> order{window.change_button};
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget();
+        }
+        const QList<QWidget*> expected{window.change_button, window.radio_this,   window.radio_copy,
+                                       window.options_toggle, window.name_style,  window.primary_button};
+        QCOMPARE(order.mid(0, expected.size()), expected);
+        // Arrow keys move the answer; Enter on a radio button presses the primary button.
+        window.radio_copy->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.radio_copy, Qt::Key_Down);
+        QVERIFY(window.radio_place->isChecked());
+        QTest::keyClick(window.radio_place, Qt::Key_Return);
+        QVERIFY(window.worker);
+        QVERIFY(window.worker->rename_in_place);
+        wait_for_run(window);
+        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
+        QCOMPARE(QApplication::focusWidget(), window.btn_open);
+    }
+
     // The designed size where it fits, never more than the screen, and the
     // primary button always within reach, even with every panel open.
     void fits_the_screen()
@@ -851,6 +884,11 @@ private slots:
         QCOMPARE(window.focusWidget(), main_button);
         QVERIFY(main_button->isDefault());
         QVERIFY(m_boxes->seen.isEmpty());
+        if (!destination) {
+            // Enter presses the page's main button, here "Fix another folder".
+            QTest::keyClick(&window, Qt::Key_Return);
+            QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+        }
         if (problems > 0) {
             // Selectable and copyable as text.
             window.problem_list->selectAll();
