@@ -529,6 +529,27 @@ private slots:
         fs::remove_all(folder); // QTemporaryDir cannot reach it by its text name
     }
 
+    // A long name is cut in the middle with "…", never part-way through a
+    // letter at the edge, and the whole path is a tooltip away.
+    void long_names_are_cut_in_the_middle()
+    {
+        const QString name = "Summer holiday with the whole family at grandmother's house by the lake, August 2023";
+        put_photos(dir(name), 2);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window._load_folder(path_of(dir(name)));
+        QTest::qWait(50);
+        const QString shown = window.folder_name->text();
+        QVERIFY2(shown.contains("…") && shown.startsWith("Summer") && shown.endsWith("August 2023"), qPrintable(shown));
+        QVERIFY(window.folder_name->fontMetrics().horizontalAdvance(shown) <= window.folder_name->contentsRect().width());
+        QCOMPARE(window.folder_name->full_text(), name);
+        QCOMPARE(window.folder_name->toolTip(), dir(name));
+        QVERIFY2(window.place_hint->text().contains("…") && window.place_hint->text().contains("August 2023 (in order)"),
+                 qPrintable(window.place_hint->text()));
+        QCOMPARE(window.place_hint->toolTip(), dir(name + " (in order)"));
+    }
+
     void chooser_loads_or_cancels()
     {
         put_photos(dir("Trip"), 2);
