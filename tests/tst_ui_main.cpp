@@ -673,7 +673,7 @@ private slots:
         row("radio_all", QAccessible::RadioButton, "This folder and the one inside it", true);
         row("summary_text", QAccessible::StaticText, "All 3 photos and videos will be put in order.", false);
         row("radio_copy", QAccessible::RadioButton, "Put fixed copies in a new folder", true);
-        row("radio_place", QAccessible::RadioButton, "Rename the photos where they are", false);
+        row("radio_place", QAccessible::RadioButton, "Rename the photos where they are", true);
         row("options_toggle", QAccessible::Button, "Naming options", true);
 #ifdef Q_OS_UNIX
         // Qt on Unix names a combo box by its current entry; its label comes as a relation.
