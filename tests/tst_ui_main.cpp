@@ -202,6 +202,18 @@ void wait_for_run(MainWindow& window)
     QTRY_COMPARE(window.primary_button->text(), config::APP_NAME);
 }
 
+// Lets every pending polish and layout pass run, until the drop area stays put.
+void settle(MainWindow& window)
+{
+    QRect last;
+    for (int i = 0; i < 50; ++i) {
+        QTest::qWait(20);
+        if (i > 2 && window.drop_area->geometry() == last)
+            return;
+        last = window.drop_area->geometry();
+    }
+}
+
 // Loads the folder, chooses a rename in place and runs it to its end.
 void rename_in_place(MainWindow& window, const QString& folder)
 {
@@ -445,7 +457,7 @@ private slots:
 
         // A usable drag lights the area up; leaving puts the look back. A
         // loaded folder keeps its layout: the area does not grow under the drag.
-        QTest::qWait(50); // every pending layout pass done
+        settle(window);
         const QRect before = window.drop_area->geometry();
         QMimeData photo;
         photo.setUrls({url_of(dir("notes.txt")), url_of(dir("Trip/IMG_0001.jpg"))});
@@ -455,7 +467,7 @@ private slots:
         QCOMPARE(shown(window.filler), loaded_before);
         QCOMPARE(window.drop_area->sizePolicy().verticalPolicy(),
                  loaded_before ? QSizePolicy::Maximum : QSizePolicy::Expanding);
-        QTest::qWait(50);
+        settle(window);
         QCOMPARE(window.drop_area->geometry(), before);
         QDragLeaveEvent leave;
         QApplication::sendEvent(&window, &leave);
