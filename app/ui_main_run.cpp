@@ -5,7 +5,6 @@
 
 #include "config.h"
 #include "organizer.h"
-#include "winfiles.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -21,7 +20,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <exception>
 
 using ui_main::_count_of;
 using ui_main::_count_text;
@@ -109,7 +107,6 @@ QWidget* MainWindow::_build_options()
     options_toggle = _pointing_button(TOGGLE_CLOSED, QStringLiteral("optionsToggle"));
     options_toggle->setAccessibleName(QStringLiteral("Naming options"));
     options_toggle->setAccessibleDescription(QStringLiteral("Shows how the photos will be named"));
-    options_toggle->setCheckable(false);
     connect(options_toggle, &QPushButton::clicked, this, &MainWindow::_toggle_options);
     layout->addWidget(options_toggle, 0, Qt::AlignLeft);
 
