@@ -91,6 +91,8 @@ int write_undo_record(const Path& folder, const std::vector<UndoEntry>& entries)
 bool has_undo(const Path& folder);
 // Refuses (touching nothing) while the folder holds an interrupted run's journal.
 RunResult undo_last_run(const Path& folder);
+// The undo's one problem line when the folder holds no usable record.
+extern const QString NO_RECORD;
 // The record's "files", or nothing when there is no usable record.
 std::optional<QJsonArray> _read_undo_record(const Path& folder);
 

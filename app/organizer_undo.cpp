@@ -16,7 +16,7 @@
 
 namespace organizer {
 
-static const QString NO_RECORD = QStringLiteral("There is no record of a change in this folder.");
+const QString NO_RECORD = QStringLiteral("There is no record of a change in this folder.");
 const QString INTERRUPTED_REASON =
     QStringLiteral("an earlier renaming here was cut off; its names must be put back first");
 

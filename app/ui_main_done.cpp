@@ -260,6 +260,7 @@ void MainWindow::_undo()
     // that one folder changed since costs only that folder.
     const std::vector<Path>& folders = last_outcome->undo_folders;
     QStringList lines;
+    QStringList reasons; // why a folder could not be put back, in the system's words
     int total = 0;
     bool any_skipped = false;
     for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
@@ -269,6 +270,9 @@ void MainWindow::_undo()
             const organizer::RunResult result = organizer::undo_last_run(*folder);
             processed = result.processed;
             skipped = result.skipped;
+            for (const QString& problem : result.problems)
+                if (problem != organizer::NO_RECORD)
+                    reasons << problem;
         } catch (const std::exception&) {
             processed = 0; // a record it cannot follow puts nothing back
         }
@@ -286,11 +290,15 @@ void MainWindow::_undo()
     if (total > 0)
         text = total == 1 ? QStringLiteral("1 photo put back the way it was.")
                           : QStringLiteral("%1 photos put back the way they were.").arg(_count_text(total));
+    else if (!reasons.isEmpty())
+        text = QStringLiteral("Nothing could be put back.");
     else
         text = folders.size() == 1 ? QStringLiteral("Nothing to put back — the folder has already been changed since.")
                                    : QStringLiteral("Nothing to put back — the folders have already been changed since.");
     if (folders.size() > 1 || any_skipped)
         text += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
+    if (!reasons.isEmpty())
+        text += QStringLiteral("\n\n") + reasons.join(QLatin1Char('\n'));
     _message(QMessageBox::Information, text);
     _reset();
 }

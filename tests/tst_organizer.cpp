@@ -157,7 +157,7 @@ private:
     bool m_ok = false;
 };
 
-const QString NO_RECORD = QStringLiteral("There is no record of a change in this folder.");
+const QString NO_RECORD_TEXT = QStringLiteral("There is no record of a change in this folder.");
 
 } // namespace
 
@@ -540,7 +540,7 @@ void TestOrganizer::rename_then_undo_round_trip()
 
     const RunResult again = undo_last_run(f);
     QCOMPARE(again.processed, 0);
-    QCOMPARE(again.problems, QStringList{NO_RECORD});
+    QCOMPARE(again.problems, QStringList{NO_RECORD_TEXT});
     QVERIFY(!again.destination);
 }
 
@@ -665,7 +665,7 @@ void TestOrganizer::undo_unusable_record()
         write_record(f, text);
     }
     const RunResult u = undo_last_run(f);
-    QCOMPARE(u.problems, QStringList{NO_RECORD});
+    QCOMPARE(u.problems, QStringList{NO_RECORD_TEXT});
     QCOMPARE(u.processed, 0);
     QVERIFY(!u.destination);
     QCOMPARE(names_in(f), QStringList{"1.jpg"});

@@ -941,10 +941,11 @@ private slots:
         QTest::addColumn<int>("problems");
         QTest::addColumn<bool>("undo");
         QTest::newRow("7 of 10 files locked, rename") << "locked files" << true << "Done, with 7 problems." << 7 << true;
-        QTest::newRow("read-only folder, rename") << "locked folder" << true << "No photo could be renamed." << 10
+        // A rename that cannot write its journal touches no file and says why in one line.
+        QTest::newRow("read-only folder, rename") << "locked folder" << true << "No photo could be renamed." << 1
                                                   << false;
         QTest::newRow("folder gone, copy") << "gone" << false << "No photo could be copied." << 10 << false;
-        QTest::newRow("folder gone, rename") << "gone" << true << "No photo could be renamed." << 10 << false;
+        QTest::newRow("folder gone, rename") << "gone" << true << "No photo could be renamed." << 1 << false;
     }
 
     void real_outcomes()
@@ -977,6 +978,8 @@ private slots:
         QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
         QCOMPARE(window.success_headline->text(), headline);
         QCOMPARE(window.problem_list->toPlainText().split('\n').size(), problems);
+        if (problems == 1)
+            QVERIFY2(window.problem_list->toPlainText().startsWith("Trip: "), qPrintable(window.problem_list->toPlainText()));
         QCOMPARE(window.btn_undo->isVisible(), undo);
         QVERIFY(!window.success_body->text().contains("All "));
         if (fault == "gone")
@@ -1094,6 +1097,25 @@ private slots:
         QCOMPARE(m_boxes->seen[1].text, QStringLiteral("Nothing to put back — the folder has already been changed since."));
         QVERIFY(!window.report);
         QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+    }
+
+    // An undo that cannot rename says why, not that the folder changed.
+    void undo_in_locked_folder()
+    {
+        put_photos(dir("Trip"), 2);
+        MainWindow window;
+        rename_in_place(window, dir("Trip"));
+        const QStringList renamed = names_in(dir("Trip"));
+        Immutable lock(dir("Trip"));
+        if (!lock.ok())
+            QSKIP("chattr +i is not possible here (needs root and a file system with the flag)");
+        m_boxes->answer = QMessageBox::Yes;
+        window.btn_undo->click();
+        QCOMPARE(m_boxes->seen.size(), 2);
+        const QString text = m_boxes->seen[1].text;
+        QVERIFY2(text.startsWith(QStringLiteral("Nothing could be put back.\n\nTrip: ")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("changed since")), qPrintable(text));
+        QCOMPARE(names_in(dir("Trip")), renamed);
     }
 
     void run_without_photos()

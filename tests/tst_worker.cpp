@@ -261,7 +261,12 @@ void TestWorker::undo_folders_only_with_a_record()
     QCOMPARE(outcome.processed, 3);
     QCOMPARE(outcome.undo_folders, (std::vector<Path>{root, root / "C"}));
     QCOMPARE(outcome.undo_folder, std::optional<Path>(root / "C"));
-    QCOMPARE(files_below(root / "B"), Files{"0001_m.jpg"});
+    // Without a record the journal stays, the one list of the old names: the
+    // folder shows as cut off, and recovery gives the name back.
+    QCOMPARE(files_below(root / "B"), (Files{"0001_m.jpg", ".sorvane-journal.json"}));
+    QVERIFY(organizer::has_interrupted_run(root / "B"));
+    QCOMPARE(organizer::recover(root / "B").processed, 1);
+    QCOMPARE(files_below(root / "B"), Files{"m.jpg"});
 }
 
 void TestWorker::copy_that_places_nothing_leaves_no_folder_data()
