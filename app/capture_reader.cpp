@@ -21,8 +21,9 @@ std::atomic<int> thread_override{0};
 // reader, a USB disk or a network share busy, while the parsing itself is
 // shared by however many cores there are.
 constexpr int READERS_WITHOUT_SEEKS = 16;
-// On a disk that seeks: parsers only, fed by a short queue in disk order.
-constexpr std::size_t QUEUE_ON_SEEKING_DISK = 8;
+// On a disk that seeks: a short queue, handed out in disk order, which the
+// disk's own scheduler can serve in one sweep.
+constexpr int READERS_ON_SEEKING_DISK = 8;
 
 int cores()
 {
@@ -140,8 +141,7 @@ Strategy choose(const std::vector<Path>& files)
 {
     Strategy strategy;
     if (!files.empty() && disk_hints::is_rotational(files.front())) {
-        strategy.threads = cores();
-        strategy.prefetch = QUEUE_ON_SEEKING_DISK;
+        strategy.threads = std::max(READERS_ON_SEEKING_DISK, cores());
         strategy.disk_order = true;
     } else {
         strategy.threads = std::max(READERS_WITHOUT_SEEKS, cores());

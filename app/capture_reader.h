@@ -34,8 +34,10 @@ inline constexpr int MAX_THREADS = 64;
 inline constexpr std::size_t PREFETCH_BYTES = 64 * 1024;
 
 // The strategy for reading `files` on the storage that holds them: on a disk
-// that seeks, few readers in disk order with a short read-ahead queue; elsewhere
-// many readers in list order, so that many reads are in flight.
+// that seeks, a short queue of readers in disk order; elsewhere many readers
+// in list order, so that many reads are in flight. Read-ahead hints are not
+// chosen: asking for one opens the file, which waits on the disk just as the
+// reader's own open does, and measured no faster than more readers.
 Strategy choose(const std::vector<Path>& files);
 
 // Sets the number of reading threads for every later read, in place of the

@@ -1,8 +1,8 @@
-// capture_times [--threads N] PATH...
+// capture_times [--threads N] [--prefetch K] [--order list|disk] PATH...
 // Reads the capture time of each file given and of each media file directly
-// inside each folder given, as a run does (several files at once; N threads
-// in place of the number chosen from the disk). One line per file on standard
-// output, in list order:
+// inside each folder given, as a run does (several files at once, in the way
+// chosen from the disk; any option given replaces that choice's part, to
+// compare ways of reading). One line per file on standard output, in list order:
 //   path TAB "YYYY-MM-DD HH:MM:SS" (empty when none) TAB source label
 // and the file count with the elapsed time on standard error.
 
@@ -20,9 +20,20 @@ int main(int argc, char** argv)
 {
     const auto started = std::chrono::steady_clock::now();
     std::vector<Path> files;
+    int threads = 0;
+    int prefetch = -1;
+    const char* order = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--threads") && i + 1 < argc) {
-            capture_reader::set_threads(std::atoi(argv[++i]));
+            threads = std::atoi(argv[++i]);
+            continue;
+        }
+        if (!std::strcmp(argv[i], "--prefetch") && i + 1 < argc) {
+            prefetch = std::atoi(argv[++i]);
+            continue;
+        }
+        if (!std::strcmp(argv[i], "--order") && i + 1 < argc) {
+            order = argv[++i];
             continue;
         }
         const Path arg(argv[i]);
@@ -38,10 +49,20 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: capture_times [--threads N] PATH...\n");
         return 2;
     }
+    capture_reader::Strategy strategy = capture_reader::choose(files);
+    if (threads > 0)
+        strategy.threads = threads;
+    if (prefetch >= 0)
+        strategy.prefetch = std::size_t(prefetch);
+    if (order)
+        strategy.disk_order = !std::strcmp(order, "disk");
+    std::fprintf(stderr, "%d threads, read-ahead %zu, %s order\n", strategy.threads, strategy.prefetch,
+                 strategy.disk_order ? "disk" : "list");
     std::vector<std::pair<photo_dates::MaybeTime, QString>> results(files.size());
-    capture_reader::read_all(files, [&](std::size_t i, const photo_dates::MaybeTime& taken, const QString& label) {
-        results[i] = {taken, label};
-    });
+    capture_reader::read_all(
+        files,
+        [&](std::size_t i, const photo_dates::MaybeTime& taken, const QString& label) { results[i] = {taken, label}; },
+        {}, strategy);
     for (std::size_t i = 0; i < files.size(); ++i) {
         const QByteArray when = results[i].first ? results[i].first->to_string().toUtf8() : QByteArray();
         std::printf("%s\t%s\t%s\n", files[i].string().c_str(), when.constData(), results[i].second.toUtf8().constData());
