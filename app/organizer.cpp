@@ -73,11 +73,27 @@ static std::vector<Item> _sorted(std::vector<Item> items)
             < std::tie(keys[b].undated, keys[b].time, keys[b].name);
     });
 
-    std::vector<Item> sorted;
-    sorted.reserve(items.size());
-    for (size_t i : order)
-        sorted.push_back(std::move(items[i]));
-    return sorted;
+    std::vector<Key>().swap(keys);
+
+    // Into plan order in place, one cycle of the permutation at a time, so
+    // that a large folder's items are never held twice.
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (order[start] == start)
+            continue;
+        Item first = std::move(items[start]);
+        size_t at = start;
+        for (;;) {
+            const size_t from = order[at];
+            order[at] = at; // placed
+            if (from == start) {
+                items[at] = std::move(first);
+                break;
+            }
+            items[at] = std::move(items[from]);
+            at = from;
+        }
+    }
+    return items;
 }
 
 std::vector<Item> sort_items(const std::vector<Item>& items)

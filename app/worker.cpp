@@ -34,6 +34,13 @@ Path _copy_target(const Path& copy_root, const Path& root, const Path& folder)
     return target;
 }
 
+// A folder's list of files, once its plan holds every path: for a large
+// folder the paths are a good part of the job's memory.
+static void _release(std::vector<Path>& files)
+{
+    std::vector<Path>().swap(files);
+}
+
 OrganiseWorker::OrganiseWorker(scanner::FolderReport report, bool include_subfolders, QString name_style,
                                bool fix_dates, bool rename_in_place, QObject* parent)
     : QThread(parent), report(std::move(report)), include_subfolders(include_subfolders),
@@ -71,7 +78,7 @@ void OrganiseWorker::run()
 
 void OrganiseWorker::_run()
 {
-    const scanner::RunFiles folders = scanner::files_for_run(report, include_subfolders);
+    scanner::RunFiles folders = scanner::files_for_run(report, include_subfolders);
     int total = 0;
     for (const auto& entry : folders)
         total += int(entry.second.size());
@@ -91,15 +98,16 @@ void OrganiseWorker::_run()
 
 // Every folder is read before the first is renamed, so that a cancel while
 // reading leaves every name as it was. False when cancelled while reading.
-bool OrganiseWorker::_rename_folders(const scanner::RunFiles& folders, int total, Outcome& outcome)
+bool OrganiseWorker::_rename_folders(scanner::RunFiles& folders, int total, Outcome& outcome)
 {
     std::vector<organizer::Plan> plans;
     plans.reserve(folders.size());
     int scanned = 0;
-    for (const auto& [folder, files] : folders) {
+    for (auto& [folder, files] : folders) {
         plans.push_back(organizer::build_plan(files, name_style,
                                               [&](int n) { emit progress(scanned + n, total, READING); }));
         scanned += int(files.size());
+        _release(files);
         if (_cancelled.load())
             return false;
     }
@@ -124,16 +132,17 @@ bool OrganiseWorker::_rename_folders(const scanner::RunFiles& folders, int total
 // folders' dates are still being read. The copying's progress is emitted
 // once reading is over, so that each phase still counts from 1 to the total.
 // False when the job was cancelled before any folder was handed over.
-bool OrganiseWorker::_copy_folders(const scanner::RunFiles& folders, int total, Outcome& outcome)
+bool OrganiseWorker::_copy_folders(scanner::RunFiles& folders, int total, Outcome& outcome)
 {
     std::optional<Path> copy_root; // chosen once, when the first plan is ready
     detail::CopyPipeline copier(fix_dates, _cancelled);
     int scanned = 0;
     for (std::size_t i = 0; i < folders.size(); ++i) {
-        const auto& [folder, files] = folders[i];
+        auto& [folder, files] = folders[i];
         organizer::Plan plan = organizer::build_plan(
             files, name_style, [&](int n) { emit progress(scanned + n, total, READING); });
         scanned += int(files.size());
+        _release(files);
         if (_cancelled.load() || copier.failed())
             break;
         if (!copy_root)

@@ -64,8 +64,8 @@ protected:
 
 private:
     void _run();
-    bool _rename_folders(const scanner::RunFiles& folders, int total, Outcome& outcome);
-    bool _copy_folders(const scanner::RunFiles& folders, int total, Outcome& outcome);
+    bool _rename_folders(scanner::RunFiles& folders, int total, Outcome& outcome);
+    bool _copy_folders(scanner::RunFiles& folders, int total, Outcome& outcome);
     static void _add_result(Outcome& outcome, const organizer::RunResult& result);
     std::atomic<bool> _cancelled{false};
 };
