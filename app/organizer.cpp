@@ -1,5 +1,6 @@
 #include "organizer.h"
 
+#include "capture_reader.h"
 #include "photo_dates.h"
 
 #include <QUuid>
@@ -35,14 +36,16 @@ std::vector<Item> read_dates(const std::vector<Path>& files, const ProgressFn& o
 {
     std::vector<Item> items;
     items.reserve(files.size());
-    int count = 0;
-    for (const Path& file : files) {
-        auto [taken, label] = photo_dates::capture_time(file);
-        items.push_back(Item{file, taken, label, QString(), 0});
-        ++count;
-        if (on_progress)
-            on_progress(count);
-    }
+    for (const Path& file : files)
+        items.push_back(Item{file, std::nullopt, QString(), QString(), 0});
+    // Each reading thread fills only the item at its own position.
+    capture_reader::read_all(
+        files,
+        [&items](std::size_t i, const photo_dates::MaybeTime& taken, const QString& label) {
+            items[i].taken = taken;
+            items[i].source_of_date = label;
+        },
+        on_progress);
     return items;
 }
 
@@ -70,11 +73,27 @@ static std::vector<Item> _sorted(std::vector<Item> items)
             < std::tie(keys[b].undated, keys[b].time, keys[b].name);
     });
 
-    std::vector<Item> sorted;
-    sorted.reserve(items.size());
-    for (size_t i : order)
-        sorted.push_back(std::move(items[i]));
-    return sorted;
+    std::vector<Key>().swap(keys);
+
+    // Into plan order in place, one cycle of the permutation at a time, so
+    // that a large folder's items are never held twice.
+    for (size_t start = 0; start < order.size(); ++start) {
+        if (order[start] == start)
+            continue;
+        Item first = std::move(items[start]);
+        size_t at = start;
+        for (;;) {
+            const size_t from = order[at];
+            order[at] = at; // placed
+            if (from == start) {
+                items[at] = std::move(first);
+                break;
+            }
+            items[at] = std::move(items[from]);
+            at = from;
+        }
+    }
+    return items;
 }
 
 std::vector<Item> sort_items(const std::vector<Item>& items)

@@ -48,11 +48,23 @@ Prepared& prepared()
 
 std::once_flag prepare_once;
 
-// exiv2 0.27 keeps unguarded process-wide state (the XMP toolkit, its message
-// catalogue set up on the first error, the format registry), so only one
-// thread at a time may be inside it. The worker reads one file at a time, so
-// the lock costs it nothing; it makes any second caller safe.
-std::mutex exiv2_mutex;
+// exiv2 0.27 reads separate images on separate threads safely (its EXIF and
+// IPTC code is reentrant, and the XMP toolkit serialises its own calls). What
+// is not safe is done once before any reading: the toolkit's set-up, the
+// message catalogue that the first error would set up, the log level. The
+// one thing left that writes shared state while reading is the registration
+// of a namespace that an XMP packet brings along; the toolkit calls back
+// into this lock around it.
+std::mutex xmp_registry_mutex;
+
+void xmp_lock(void* data, bool lock)
+{
+    auto* mutex = static_cast<std::mutex*>(data);
+    if (lock)
+        mutex->lock();
+    else
+        mutex->unlock();
+}
 
 // A strptime-style format as an anchored expression: one or two digits per
 // field (a space may stand in for the day's leading zero), a run of white
@@ -98,9 +110,10 @@ void prepare_reader(Prepared& p)
 {
     try {
         Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute); // nothing is logged
+        Exiv2::exvGettext(""); // sets up the message catalogue (an unguarded flag)
         // The XMP toolkit's set-up is not thread-safe; do it here, once. Its
         // failure costs only XMP, which is never asked for.
-        Exiv2::XmpParser::initialize();
+        Exiv2::XmpParser::initialize(xmp_lock, &xmp_registry_mutex);
         p.reader_available = true;
     } catch (...) {
         p.reader_available = false;
@@ -219,7 +232,6 @@ bool is_movie(const Exiv2::Image& image)
 // photo and found no time.
 std::optional<MaybeTime> exif_time_by_exiv2(const Path& path)
 {
-    const std::lock_guard lock(exiv2_mutex);
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     Exiv2::Image::AutoPtr image;
@@ -325,7 +337,6 @@ MaybeTime exif_time_by_libheif(const Path& path)
     const std::uint64_t skip = 4 + big_endian(block->data(), 4); // to the TIFF header
     if (skip >= block->size())
         return std::nullopt;
-    const std::lock_guard lock(exiv2_mutex);
     Exiv2::ExifData exif;
     Exiv2::ExifParser::decode(exif, block->data() + skip, std::uint32_t(block->size() - skip));
     return time_from_exif(exif);

@@ -1,6 +1,7 @@
 #include "worker.h"
 
 #include "organizer.h"
+#include "worker_copy.h"
 
 #include <algorithm>
 #include <exception>
@@ -56,6 +57,13 @@ void _remove_empty_folders(const Path& copy_root)
     }
 }
 
+// A folder's list of files, once its plan holds every path: for a large
+// folder the paths are a good part of the job's memory.
+static void _release(std::vector<Path>& files)
+{
+    std::vector<Path>().swap(files);
+}
+
 OrganiseWorker::OrganiseWorker(scanner::FolderReport report, bool include_subfolders, QString name_style,
                                bool fix_dates, bool rename_in_place, QObject* parent)
     : QThread(parent), report(std::move(report)), include_subfolders(include_subfolders),
@@ -93,7 +101,7 @@ void OrganiseWorker::run()
 
 void OrganiseWorker::_run()
 {
-    const scanner::RunFiles folders = scanner::files_for_run(report, include_subfolders);
+    scanner::RunFiles folders = scanner::files_for_run(report, include_subfolders);
     int total = 0;
     for (const auto& entry : folders)
         total += int(entry.second.size());
@@ -105,60 +113,97 @@ void OrganiseWorker::_run()
     outcome.available = total;
     outcome.renamed_in_place = rename_in_place;
 
+    const bool carried_out = rename_in_place ? _rename_folders(folders, total, outcome)
+                                             : _copy_folders(folders, total, outcome);
+    if (carried_out) // else cancelled before anything changed: nothing is reported
+        emit finished_ok(outcome);
+}
+
+// Every folder is read before the first is renamed, so that a cancel while
+// reading leaves every name as it was. False when cancelled while reading.
+bool OrganiseWorker::_rename_folders(scanner::RunFiles& folders, int total, Outcome& outcome)
+{
     std::vector<organizer::Plan> plans;
     plans.reserve(folders.size());
     int scanned = 0;
-    for (const auto& [folder, files] : folders) {
+    for (auto& [folder, files] : folders) {
         plans.push_back(organizer::build_plan(files, name_style,
                                               [&](int n) { emit progress(scanned + n, total, READING); }));
         scanned += int(files.size());
+        _release(files);
         if (_cancelled.load())
-            return; // nothing has been changed yet, so nothing is reported
+            return false;
     }
-
-    // Chosen once: every folder's copies go below the same root. The name was
-    // free a moment ago, so every folder below it is this job's own.
-    const Path copy_root = rename_in_place ? Path() : organizer::copy_folder_for(report.root);
-    struct EmptyFolderSweep {
-        const Path& root;
-        ~EmptyFolderSweep()
-        {
-            if (!root.empty())
-                _remove_empty_folders(root);
-        }
-    } sweep{copy_root};
     int written = 0;
     for (std::size_t i = 0; i < folders.size(); ++i) {
         const Path& folder = folders[i].first;
-        const organizer::Plan& plan = plans[i];
+        organizer::Plan& plan = plans[i];
         const auto on_progress = [&](int n) { emit progress(written + n, total, ORDERING); };
-        organizer::RunResult result;
-        if (rename_in_place) {
-            result = organizer::apply_rename_in_place(plan, folder, fix_dates, on_progress);
-            outcome.undo_folder = folder;
-            if (result.undo_written)
-                outcome.undo_folders.push_back(folder);
-        } else {
-            result = organizer::apply_copy(plan, _copy_target(copy_root, report.root, folder), fix_dates,
-                                           on_progress);
-        }
-        outcome.processed += result.processed;
-        outcome.without_dates += result.without_dates;
-        outcome.problems += result.problems;
-        outcome.folders_touched += 1;
+        const organizer::RunResult result = organizer::apply_rename_in_place(plan, folder, fix_dates, on_progress);
+        outcome.undo_folder = folder;
+        if (result.undo_written)
+            outcome.undo_folders.push_back(folder);
+        _add_result(outcome, result);
         written += int(plan.size());
+        organizer::Plan().swap(plan); // done with it
         if (_cancelled.load())
             break; // the folders not reached stay as they are
     }
-    if (rename_in_place) {
-        outcome.destination = report.root;
-    } else {
-        _remove_empty_folders(copy_root);
-        std::error_code ec;
-        if (std::filesystem::exists(copy_root, ec))
-            outcome.destination = copy_root; // else nothing was copied: there is nothing to open
+    outcome.destination = report.root;
+    return true;
+}
+
+// A folder's copies start as soon as its plan is made, while the next
+// folders' dates are still being read. The copying's progress is emitted
+// once reading is over, so that each phase still counts from 1 to the total.
+// False when the job was cancelled before any folder was handed over.
+bool OrganiseWorker::_copy_folders(scanner::RunFiles& folders, int total, Outcome& outcome)
+{
+    std::optional<Path> copy_root; // chosen once, when the first plan is ready
+    // The name was free when chosen, so every folder below it is this job's
+    // own: those left empty (nothing could be copied into them) go again,
+    // also when an error ends the job.
+    struct EmptyFolderSweep {
+        const std::optional<Path>& root;
+        ~EmptyFolderSweep()
+        {
+            if (root)
+                _remove_empty_folders(*root);
+        }
+    } sweep{copy_root};
+    detail::CopyPipeline copier(fix_dates, _cancelled);
+    int scanned = 0;
+    for (std::size_t i = 0; i < folders.size(); ++i) {
+        auto& [folder, files] = folders[i];
+        organizer::Plan plan = organizer::build_plan(
+            files, name_style, [&](int n) { emit progress(scanned + n, total, READING); });
+        scanned += int(files.size());
+        _release(files);
+        if (_cancelled.load() || copier.failed())
+            break;
+        if (!copy_root)
+            copy_root = organizer::copy_folder_for(report.root);
+        copier.push(_copy_target(*copy_root, report.root, folder), std::move(plan), i + 1 == folders.size());
     }
-    emit finished_ok(outcome);
+    if (!copy_root)
+        return false;
+    const std::vector<organizer::RunResult> results
+        = copier.finish([&](int done) { emit progress(done, total, ORDERING); });
+    for (const organizer::RunResult& result : results)
+        _add_result(outcome, result);
+    _remove_empty_folders(*copy_root);
+    std::error_code ec;
+    if (std::filesystem::exists(*copy_root, ec))
+        outcome.destination = *copy_root; // else nothing was copied: there is nothing to open
+    return true;
+}
+
+void OrganiseWorker::_add_result(Outcome& outcome, const organizer::RunResult& result)
+{
+    outcome.processed += result.processed;
+    outcome.without_dates += result.without_dates;
+    outcome.problems += result.problems;
+    outcome.folders_touched += 1;
 }
 
 } // namespace worker

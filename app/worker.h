@@ -2,6 +2,7 @@
 // One whole job on its own thread: read every capture time, plan each folder,
 // then copy or rename folder by folder, reporting progress as it goes.
 
+#include "organizer.h"
 #include "paths.h"
 #include "scanner.h"
 
@@ -71,6 +72,9 @@ protected:
 
 private:
     void _run();
+    bool _rename_folders(scanner::RunFiles& folders, int total, Outcome& outcome);
+    bool _copy_folders(scanner::RunFiles& folders, int total, Outcome& outcome);
+    static void _add_result(Outcome& outcome, const organizer::RunResult& result);
     std::atomic<bool> _cancelled{false};
 };
 

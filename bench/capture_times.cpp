@@ -1,51 +1,74 @@
-// capture_times PATH...
+// capture_times [--threads N] [--prefetch K] [--order list|disk] PATH...
 // Reads the capture time of each file given and of each media file directly
-// inside each folder given. One line per file on standard output:
+// inside each folder given, as a run does (several files at once, in the way
+// chosen from the disk; any option given replaces that choice's part, to
+// compare ways of reading). One line per file on standard output, in list order:
 //   path TAB "YYYY-MM-DD HH:MM:SS" (empty when none) TAB source label
 // and the file count with the elapsed time on standard error.
 
-#include "photo_dates.h"
+#include "capture_reader.h"
 #include "scanner.h"
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
-namespace {
-
-void report(const Path& path)
-{
-    const auto [taken, label] = photo_dates::capture_time(path);
-    const QByteArray when = taken ? taken->to_string().toUtf8() : QByteArray();
-    std::printf("%s\t%s\t%s\n", path.string().c_str(), when.constData(), label.toUtf8().constData());
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: capture_times PATH...\n");
-        return 2;
-    }
     const auto started = std::chrono::steady_clock::now();
-    long count = 0;
+    std::vector<Path> files;
+    int threads = 0;
+    int prefetch = -1;
+    const char* order = nullptr;
     for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--threads") && i + 1 < argc) {
+            threads = std::atoi(argv[++i]);
+            continue;
+        }
+        if (!std::strcmp(argv[i], "--prefetch") && i + 1 < argc) {
+            prefetch = std::atoi(argv[++i]);
+            continue;
+        }
+        if (!std::strcmp(argv[i], "--order") && i + 1 < argc) {
+            order = argv[++i];
+            continue;
+        }
         const Path arg(argv[i]);
         std::error_code ec;
         if (std::filesystem::is_directory(arg, ec)) {
-            for (const Path& file : scanner::list_media(arg)) {
-                report(file);
-                ++count;
-            }
+            for (Path& file : scanner::list_media(arg))
+                files.push_back(std::move(file));
         } else {
-            report(arg);
-            ++count;
+            files.push_back(arg);
         }
+    }
+    if (files.empty()) {
+        std::fprintf(stderr, "usage: capture_times [--threads N] PATH...\n");
+        return 2;
+    }
+    capture_reader::Strategy strategy = capture_reader::choose(files);
+    if (threads > 0)
+        strategy.threads = threads;
+    if (prefetch >= 0)
+        strategy.prefetch = std::size_t(prefetch);
+    if (order)
+        strategy.disk_order = !std::strcmp(order, "disk");
+    std::fprintf(stderr, "%d threads, read-ahead %zu, %s order\n", strategy.threads, strategy.prefetch,
+                 strategy.disk_order ? "disk" : "list");
+    std::vector<std::pair<photo_dates::MaybeTime, QString>> results(files.size());
+    capture_reader::read_all(
+        files,
+        [&](std::size_t i, const photo_dates::MaybeTime& taken, const QString& label) { results[i] = {taken, label}; },
+        {}, strategy);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const QByteArray when = results[i].first ? results[i].first->to_string().toUtf8() : QByteArray();
+        std::printf("%s\t%s\t%s\n", files[i].string().c_str(), when.constData(), results[i].second.toUtf8().constData());
     }
     std::fflush(stdout);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    std::fprintf(stderr, "%ld files in %.3f s\n", count, elapsed.count());
+    std::fprintf(stderr, "%zu files in %.3f s\n", files.size(), elapsed.count());
     return 0;
 }

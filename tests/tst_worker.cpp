@@ -462,14 +462,18 @@ void TestWorker::error_stops_the_job_with_its_full_text()
     const Path root = temp_path(dir) / "Trip";
     make_files(root, {"a.jpg", "b.jpg", "Day 1/c.jpg", "Later/d.jpg"});
     OrganiseWorker w(scanner::inspect(root), true, organizer::NAME_STYLE_ORIGINAL, true, false);
-    // While the top level is being copied, a file takes the place of the next folder's target.
+    // Once the top level is handed over for copying and before the next
+    // folder's plan is ready (copying overlaps reading), a file takes the
+    // place of that folder's target.
     const Path copy_root = temp_path(dir) / "Trip (in order)";
     const Path blocked = copy_root / "Day 1";
     QObject::connect(
         &w, &OrganiseWorker::progress, &w,
         [&](int done, int, const QString& text) {
-            if (text == ORDERING && done == 1)
+            if (text == READING && done == 3) {
+                std::filesystem::create_directories(copy_root);
                 std::ofstream(blocked) << "in the way";
+            }
         },
         Qt::DirectConnection);
 

@@ -1,0 +1,200 @@
+#include "capture_reader.h"
+
+#include "disk_hints.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <numeric>
+#include <system_error>
+#include <thread>
+
+namespace capture_reader {
+
+namespace {
+
+std::atomic<int> thread_override{0};
+
+// Reads in flight on storage that does not seek: enough to keep a card
+// reader, a USB disk or a network share busy, while the parsing itself is
+// shared by however many cores there are.
+constexpr int READERS_WITHOUT_SEEKS = 16;
+// On a disk that seeks: a short queue, handed out in disk order, which the
+// disk's own scheduler can serve in one sweep.
+constexpr int READERS_ON_SEEKING_DISK = 8;
+
+int cores()
+{
+    return int(std::max(1U, std::thread::hardware_concurrency()));
+}
+
+// Shared by the reading threads of one read_all.
+class Job {
+public:
+    Job(const std::vector<Path>& files, const Store& store, const Strategy& strategy)
+        : m_files(files), m_store(store), m_prefetch(strategy.prefetch)
+    {
+        if (strategy.disk_order) {
+            m_order = disk_hints::disk_order(files);
+        } else {
+            m_order.resize(files.size());
+            std::iota(m_order.begin(), m_order.end(), std::size_t(0));
+        }
+    }
+
+    // One reading thread: takes the next file until none is left.
+    void read()
+    {
+        for (;;) {
+            const std::size_t k = m_next.fetch_add(1);
+            if (k >= m_order.size())
+                return;
+            read_one(k);
+            {
+                const std::lock_guard lock(m_mutex);
+                ++m_done;
+            }
+            m_changed.notify_one();
+        }
+    }
+
+    // Alone on the caller's thread: each file, then its progress call.
+    void read_each(const Progress& on_progress)
+    {
+        for (int n = 1; n <= int(m_order.size()); ++n) {
+            read_one(std::size_t(n - 1));
+            if (on_progress)
+                on_progress(n);
+        }
+    }
+
+    // On the caller's thread: one progress call per file read, until all are.
+    void report(const Progress& on_progress)
+    {
+        int reported = 0;
+        const int total = int(m_order.size());
+        std::unique_lock lock(m_mutex);
+        while (reported < total) {
+            m_changed.wait(lock, [&] { return m_done > reported; });
+            const int done = m_done;
+            lock.unlock();
+            while (reported < done) {
+                ++reported;
+                if (on_progress)
+                    on_progress(reported);
+            }
+            lock.lock();
+        }
+    }
+
+    std::exception_ptr error() const { return m_error; }
+
+private:
+    // The k-th file in reading order; a failure to store is kept for the caller.
+    void read_one(std::size_t k)
+    {
+        ask_ahead(k);
+        const std::size_t i = m_order[k];
+        try {
+            const auto [taken, label] = photo_dates::capture_time(m_files[i]);
+            m_store(i, taken, label);
+        } catch (...) {
+            const std::lock_guard lock(m_mutex);
+            if (!m_error)
+                m_error = std::current_exception();
+        }
+    }
+
+    // Keeps the read-ahead `m_prefetch` files in front of file k.
+    void ask_ahead(std::size_t k)
+    {
+        if (m_prefetch == 0)
+            return;
+        const std::size_t target = std::min(m_order.size(), k + 1 + m_prefetch);
+        std::size_t p = m_prefetched.load();
+        while (p < target) {
+            if (m_prefetched.compare_exchange_weak(p, p + 1)) {
+                if (p > k) // the file in hand is read right now anyway
+                    disk_hints::prefetch(m_files[m_order[p]], PREFETCH_BYTES);
+                p = m_prefetched.load();
+            }
+        }
+    }
+
+    const std::vector<Path>& m_files;
+    const Store& m_store;
+    const std::size_t m_prefetch;
+    std::vector<std::size_t> m_order;
+    std::atomic<std::size_t> m_next{0};
+    std::atomic<std::size_t> m_prefetched{0};
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_done = 0;
+    std::exception_ptr m_error;
+};
+
+} // namespace
+
+Strategy choose(const std::vector<Path>& files)
+{
+    Strategy strategy;
+    if (!files.empty() && disk_hints::is_rotational(files.front())) {
+        strategy.threads = std::max(READERS_ON_SEEKING_DISK, cores());
+        strategy.disk_order = true;
+    } else {
+        strategy.threads = std::max(READERS_WITHOUT_SEEKS, cores());
+    }
+    if (const int n = thread_override.load(); n > 0)
+        strategy.threads = n;
+    return strategy;
+}
+
+void set_threads(int threads)
+{
+    thread_override.store(std::max(0, threads));
+}
+
+void read_all(const std::vector<Path>& files, const Store& store, const Progress& on_progress)
+{
+    read_all(files, store, on_progress, choose(files));
+}
+
+void read_all(const std::vector<Path>& files, const Store& store, const Progress& on_progress,
+              const Strategy& strategy)
+{
+    if (files.empty())
+        return;
+    photo_dates::initialise(); // once, before any reading thread starts
+    Job job(files, store, strategy);
+    const int threads = std::clamp(strategy.threads, 1, std::min(MAX_THREADS, int(files.size())));
+    std::vector<std::thread> pool;
+    if (threads > 1) {
+        pool.reserve(std::size_t(threads));
+        try {
+            for (int t = 0; t < threads; ++t)
+                pool.emplace_back([&job] { job.read(); });
+        } catch (const std::system_error&) {
+            // Fewer threads than asked for still read every file.
+        }
+    }
+    if (pool.empty()) {
+        job.read_each(on_progress);
+    } else {
+        try {
+            job.report(on_progress);
+        } catch (...) {
+            // A failing progress call: the readers finish before the list goes away.
+            for (std::thread& t : pool)
+                t.join();
+            throw;
+        }
+        for (std::thread& t : pool)
+            t.join();
+    }
+    if (job.error())
+        std::rethrow_exception(job.error());
+}
+
+} // namespace capture_reader

@@ -1,0 +1,200 @@
+#include "disk_hints.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <string>
+#include <system_error>
+#include <unordered_map>
+#include <utility>
+
+#ifdef _WIN32
+#include <windows.h>
+#include <winioctl.h>
+#else
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#ifdef __linux__
+#include <fstream>
+#include <linux/fiemap.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/sysmacros.h>
+#endif
+
+namespace disk_hints {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+#ifndef _WIN32
+// Closes the descriptor on every path out.
+struct Fd {
+    int fd;
+    explicit Fd(const fs::path& path) : fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~Fd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+};
+#endif
+
+#ifdef __linux__
+// The sysfs folder of the whole disk behind a device number: a partition's
+// own folder has a "partition" file and sits inside its disk's folder.
+fs::path sysfs_disk(dev_t dev)
+{
+    std::error_code ec;
+    fs::path dir = fs::canonical("/sys/dev/block/" + std::to_string(major(dev)) + ':'
+                                     + std::to_string(minor(dev)),
+                                 ec);
+    if (ec)
+        return {};
+    if (fs::exists(dir / "partition", ec))
+        dir = dir.parent_path();
+    return dir;
+}
+
+// The inode number of every entry of `folder`, read from the folder itself so
+// that no inode has to be fetched from the disk for it.
+std::unordered_map<std::string, std::uint64_t> entry_inodes(const fs::path& folder)
+{
+    std::unordered_map<std::string, std::uint64_t> inodes;
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir)
+        return inodes;
+    while (const dirent* entry = ::readdir(dir))
+        inodes.emplace(entry->d_name, std::uint64_t(entry->d_ino));
+    ::closedir(dir);
+    return inodes;
+}
+
+// The physical byte offset of the file's first extent, or nothing.
+bool first_extent(const fs::path& path, std::uint64_t& physical)
+{
+    const Fd file(path);
+    if (file.fd < 0)
+        return false;
+    // The request and room for one extent, in one aligned buffer.
+    alignas(fiemap) unsigned char buffer[sizeof(fiemap) + sizeof(fiemap_extent)] = {};
+    auto* map = reinterpret_cast<fiemap*>(buffer);
+    map->fm_start = 0;
+    map->fm_length = 1;
+    map->fm_extent_count = 1;
+    if (::ioctl(file.fd, FS_IOC_FIEMAP, map) != 0 || map->fm_mapped_extents == 0)
+        return false;
+    const fiemap_extent& extent = map->fm_extents[0];
+    // Data kept inside the inode or not yet placed has no position of its own.
+    if (extent.fe_flags & (FIEMAP_EXTENT_UNKNOWN | FIEMAP_EXTENT_DATA_INLINE))
+        return false;
+    physical = extent.fe_physical;
+    return true;
+}
+#endif
+
+} // namespace
+
+bool is_rotational(const fs::path& path)
+{
+#ifdef __linux__
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0)
+        return false;
+    const fs::path disk = sysfs_disk(st.st_dev);
+    if (disk.empty())
+        return false; // network and virtual file systems have no block device
+    std::ifstream flag(disk / "queue" / "rotational");
+    int rotational = 0;
+    return flag >> rotational && rotational == 1;
+#elif defined(_WIN32)
+    // The volume's device, asked whether it pays for seeks.
+    wchar_t volume[MAX_PATH + 1];
+    if (!GetVolumePathNameW(path.c_str(), volume, MAX_PATH + 1))
+        return false;
+    std::wstring device = volume;
+    if (device.size() < 2 || device[1] != L':')
+        return false; // a share or a mounted folder: nothing to ask
+    device = L"\\\\.\\" + device.substr(0, 2);
+    const HANDLE handle = CreateFileW(device.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_EXISTING, 0, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    STORAGE_PROPERTY_QUERY query{};
+    query.PropertyId = StorageDeviceSeekPenaltyProperty;
+    query.QueryType = PropertyStandardQuery;
+    DEVICE_SEEK_PENALTY_DESCRIPTOR answer{};
+    DWORD returned = 0;
+    const BOOL ok = DeviceIoControl(handle, IOCTL_STORAGE_QUERY_PROPERTY, &query, sizeof query, &answer,
+                                    sizeof answer, &returned, nullptr);
+    CloseHandle(handle);
+    return ok && returned >= sizeof answer && answer.IncursSeekPenalty;
+#else
+    (void)path; // macOS gives no cheap answer; its disks are nearly all solid-state
+    return false;
+#endif
+}
+
+std::vector<std::size_t> disk_order(const std::vector<fs::path>& files)
+{
+    std::vector<std::size_t> order(files.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+#ifdef __linux__
+    // Inode numbers first, from the folders' own entries; asking for extents
+    // in that order walks the inode table forward instead of at random.
+    std::unordered_map<std::string, std::unordered_map<std::string, std::uint64_t>> folders;
+    constexpr std::uint64_t UNKNOWN = UINT64_MAX;
+    std::vector<std::uint64_t> inode(files.size(), UNKNOWN);
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string parent = files[i].parent_path().string();
+        auto it = folders.find(parent);
+        if (it == folders.end())
+            it = folders.emplace(parent, entry_inodes(files[i].parent_path())).first;
+        const auto found = it->second.find(files[i].filename().string());
+        if (found != it->second.end())
+            inode[i] = found->second;
+    }
+    folders.clear();
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return inode[a] < inode[b]; });
+    std::vector<std::uint64_t> physical(files.size(), UNKNOWN);
+    bool all_placed = true;
+    for (const std::size_t i : order)
+        all_placed = first_extent(files[i], physical[i]) && all_placed;
+    // Extents and inode numbers do not mix: one key for every file or the other.
+    if (all_placed)
+        std::stable_sort(order.begin(), order.end(),
+                         [&](std::size_t a, std::size_t b) { return physical[a] < physical[b]; });
+#endif
+    return order;
+}
+
+void prefetch(const fs::path& path, std::size_t bytes)
+{
+#if defined(__linux__)
+    const Fd file(path);
+    if (file.fd >= 0)
+        ::posix_fadvise(file.fd, 0, off_t(bytes), POSIX_FADV_WILLNEED);
+#elif defined(__APPLE__)
+    const Fd file(path);
+    if (file.fd >= 0) {
+        radvisory advice{};
+        advice.ra_offset = 0;
+        advice.ra_count = int(std::min<std::size_t>(bytes, INT32_MAX));
+        ::fcntl(file.fd, F_RDADVISE, &advice);
+    }
+#else
+    // Windows offers no read-ahead hint for a file that is not held open;
+    // its cache manager reads ahead once the file is read.
+    (void)path;
+    (void)bytes;
+#endif
+}
+
+} // namespace disk_hints

@@ -1,0 +1,299 @@
+// Reading capture times on several threads: the same plan whatever the number
+// of threads or the reading order, progress exactly once per file on the
+// caller's thread, and files that vanish or cannot be opened while others are
+// being read ending as "nothing found".
+
+#include "capture_reader.h"
+#include "disk_hints.h"
+#include "organizer.h"
+#include "scanner.h"
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <mutex>
+#include <numeric>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+using organizer::Item;
+
+namespace {
+
+const Path CAMERA = Path(SORVANE_TESTDATA) / "camera";
+
+Path temp_path(const QTemporaryDir& dir)
+{
+    return Path(dir.path().toStdString());
+}
+
+std::string read_all_bytes(const Path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_file(const Path& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A folder that exercises the plan's ties and every source of a date: copies
+// of the camera photos under names that differ only in case (same time, so
+// the list order decides), dates in names, undated files, a damaged photo and
+// an empty one, in a list order that is neither sorted nor reversed.
+std::vector<Path> build_folder(const Path& folder)
+{
+    std::vector<std::string> photos;
+    for (const Path& file : scanner::list_media(CAMERA))
+        if (file.extension() == ".jpg")
+            photos.push_back(read_all_bytes(file));
+    std::vector<Path> files;
+    for (int i = 0; i < 240; ++i) {
+        const std::string& photo = photos[std::size_t(i) % photos.size()];
+        const std::string name = (i % 3 == 0 ? "IMG_" : i % 3 == 1 ? "img_" : "Img_") + std::to_string(i % 40);
+        const Path sub = folder / std::to_string(i / 40); // case twins never share a folder
+        fs::create_directories(sub);
+        files.push_back(sub / (name + ".jpg"));
+        write_file(files.back(), photo);
+    }
+    const std::pair<const char*, std::string> others[] = {
+        {"IMG_20230714_153012.jpg", "not a photo"},
+        {"VID-20230714-WA0003.mp4", ""},
+        {"notes.txt", "x"},
+        {"Beach.JPG", photos[0].substr(0, 40)}, // cut short
+        {"empty.jpeg", ""},
+        {"clip.mov", "\0\0\0\x08wide"},
+    };
+    for (const auto& [name, bytes] : others) {
+        files.push_back(folder / name);
+        write_file(files.back(), bytes);
+    }
+    // Neither sorted nor reversed: every seventh from the start, round again.
+    std::vector<Path> mixed;
+    for (std::size_t start = 0; start < 7; ++start)
+        for (std::size_t i = start; i < files.size(); i += 7)
+            mixed.push_back(files[i]);
+    return mixed;
+}
+
+// Everything a plan holds, one line per item, so that two plans compare byte for byte.
+QByteArray plan_bytes(const std::vector<Item>& plan)
+{
+    QByteArray out;
+    for (const Item& item : plan)
+        out += QByteArray::fromStdString(item.source.string()) + '\t'
+               + (item.taken ? item.taken->to_string().toUtf8() : QByteArray("-")) + '\t'
+               + item.source_of_date.toUtf8() + '\t' + item.new_name.toUtf8() + '\t'
+               + QByteArray::number(item.number) + '\n';
+    return out;
+}
+
+// The plan as one file after another on this thread gives it.
+std::vector<Item> one_by_one_plan(const std::vector<Path>& files, const QString& style)
+{
+    std::vector<Item> items;
+    for (const Path& file : files) {
+        auto [taken, label] = photo_dates::capture_time(file);
+        items.push_back(Item{file, taken, label, QString(), 0});
+    }
+    std::vector<Item> sorted = organizer::sort_items(items);
+    return organizer::assign_names(sorted, style, 1);
+}
+
+struct ThreadsReset {
+    ~ThreadsReset() { capture_reader::set_threads(0); }
+};
+
+} // namespace
+
+class TestCaptureReader : public QObject {
+    Q_OBJECT
+private slots:
+    void same_plan_whatever_the_threads_data();
+    void same_plan_whatever_the_threads();
+    void strategies_data();
+    void strategies();
+    void unreadable_files_find_nothing();
+    void vanishing_files_find_nothing();
+    void disk_order_is_a_permutation();
+};
+
+void TestCaptureReader::same_plan_whatever_the_threads_data()
+{
+    QTest::addColumn<bool>("camera");
+    QTest::addColumn<int>("threads");
+    for (const int threads : {1, 2, 8}) {
+        QTest::addRow("camera files, %d threads", threads) << true << threads;
+        QTest::addRow("built folder, %d threads", threads) << false << threads;
+    }
+}
+
+void TestCaptureReader::same_plan_whatever_the_threads()
+{
+    QFETCH(bool, camera);
+    QFETCH(int, threads);
+    QTemporaryDir dir;
+    const std::vector<Path> files = camera ? scanner::list_media(CAMERA) : build_folder(temp_path(dir));
+    QVERIFY(files.size() > 20);
+    const QByteArray expected = plan_bytes(one_by_one_plan(files, organizer::NAME_STYLE_DATE_ORIGINAL));
+    QVERIFY(expected.contains("\tcamera\t") && expected.contains("\tunknown\t"));
+    QVERIFY(expected.contains(camera ? "\tvideo\t" : "\tfilename\t"));
+
+    const ThreadsReset reset;
+    capture_reader::set_threads(threads);
+    std::vector<int> seen;
+    const auto caller = std::this_thread::get_id();
+    bool elsewhere = false;
+    const organizer::Plan plan = organizer::build_plan(files, organizer::NAME_STYLE_DATE_ORIGINAL, [&](int n) {
+        seen.push_back(n);
+        elsewhere = elsewhere || std::this_thread::get_id() != caller;
+    });
+    QCOMPARE(plan_bytes(plan), expected);
+    std::vector<int> once(files.size());
+    std::iota(once.begin(), once.end(), 1);
+    QCOMPARE(seen, once);
+    QVERIFY(!elsewhere);
+}
+
+void TestCaptureReader::strategies_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<int>("prefetch");
+    QTest::addColumn<bool>("disk_order");
+    QTest::newRow("16 readers in list order") << 16 << 0 << false;
+    QTest::newRow("2 readers in disk order, read-ahead 8") << 2 << 8 << true;
+    QTest::newRow("more readers than files, read-ahead 1000") << 64 << 1000 << true;
+    QTest::newRow("1 reader, read-ahead 3") << 1 << 3 << false;
+}
+
+// Whatever the order of reading, each result lands at its own file's position.
+void TestCaptureReader::strategies()
+{
+    QFETCH(int, threads);
+    QFETCH(int, prefetch);
+    QFETCH(bool, disk_order);
+    QTemporaryDir dir;
+    const std::vector<Path> files = build_folder(temp_path(dir));
+    std::vector<std::pair<photo_dates::MaybeTime, QString>> expected;
+    for (const Path& file : files)
+        expected.push_back(photo_dates::capture_time(file));
+
+    std::vector<std::pair<photo_dates::MaybeTime, QString>> got(files.size());
+    std::vector<int> stored(files.size(), 0);
+    std::vector<int> seen;
+    capture_reader::read_all(
+        files,
+        [&](std::size_t i, const photo_dates::MaybeTime& taken, const QString& label) {
+            got[i] = {taken, label};
+            ++stored[i];
+        },
+        [&](int n) { seen.push_back(n); },
+        capture_reader::Strategy{threads, std::size_t(prefetch), disk_order});
+    QVERIFY(got == expected);
+    QVERIFY(std::all_of(stored.begin(), stored.end(), [](int n) { return n == 1; }));
+    QCOMPARE(int(seen.size()), int(files.size()));
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        QCOMPARE(seen[i], int(i) + 1);
+}
+
+// Files that cannot be opened, among readable ones read at the same time:
+// missing, a dangling link, a folder named like a photo, a path through a file.
+void TestCaptureReader::unreadable_files_find_nothing()
+{
+    QTemporaryDir dir;
+    const Path root = temp_path(dir);
+    std::vector<Path> files = build_folder(root / "ok");
+    const std::vector<Path> bad = {root / "missing.jpg", root / "dangling.jpg", root / "folder.jpg",
+                                   root / "ok" / "notes.txt" / "inside.jpg", root / "IMG_20230714_153012.heic"};
+    fs::create_symlink(root / "nowhere.jpg", root / "dangling.jpg");
+    fs::create_directory(root / "folder.jpg");
+    for (std::size_t i = 0; i < bad.size(); ++i)
+        files.insert(files.begin() + std::ptrdiff_t(i * 37 % files.size()), bad[i]);
+
+    const ThreadsReset reset;
+    capture_reader::set_threads(8);
+    int calls = 0;
+    const std::vector<Item> items = organizer::read_dates(files, [&](int) { ++calls; });
+    QCOMPARE(calls, int(files.size()));
+    QCOMPARE(items.size(), files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        QCOMPARE(items[i].source, files[i]);
+        const auto [taken, label] = photo_dates::capture_time(files[i]);
+        QCOMPARE(items[i].taken, taken);
+        QCOMPARE(items[i].source_of_date, label);
+    }
+    for (const Item& item : items) {
+        if (std::find(bad.begin(), bad.end(), item.source) == bad.end())
+            continue;
+        // Nothing from the contents: the name's date, or none at all.
+        const bool dated_name = item.source.filename() == "IMG_20230714_153012.heic";
+        QCOMPARE(item.source_of_date, dated_name ? QStringLiteral("filename") : QStringLiteral("unknown"));
+    }
+}
+
+// Files removed while the list is being read: the first result to arrive
+// removes every second file of the list while the other readers wait, so the
+// files past those already in hand are surely read after they went. Those
+// end as "nothing found" (their name's date or none); each is counted once.
+void TestCaptureReader::vanishing_files_find_nothing()
+{
+    QTemporaryDir dir;
+    const std::vector<Path> files = build_folder(temp_path(dir));
+    std::vector<std::pair<photo_dates::MaybeTime, QString>> before;
+    for (const Path& file : files)
+        before.push_back(photo_dates::capture_time(file));
+
+    constexpr int READERS = 8;
+    std::mutex mutex;
+    bool removed = false;
+    std::vector<std::pair<photo_dates::MaybeTime, QString>> got(files.size());
+    int calls = 0;
+    capture_reader::read_all(
+        files,
+        [&](std::size_t i, const photo_dates::MaybeTime& taken, const QString& label) {
+            const std::lock_guard lock(mutex); // held while removing: no reader takes a new file
+            if (!removed) {
+                for (std::size_t k = 0; k < files.size(); k += 2)
+                    fs::remove(files[k]);
+                removed = true;
+            }
+            got[i] = {taken, label};
+        },
+        [&](int) { ++calls; }, capture_reader::Strategy{READERS, 4, false});
+    QCOMPARE(calls, int(files.size()));
+    int checked = 0;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (i % 2 == 1) {
+            QCOMPARE(got[i], before[i]);
+            continue;
+        }
+        const auto nothing = photo_dates::capture_time(files[i]); // now that it is gone
+        QVERIFY(nothing.second == QStringLiteral("unknown") || nothing.second == QStringLiteral("filename"));
+        if (i < std::size_t(READERS)) // perhaps read before it went
+            QVERIFY(got[i] == before[i] || got[i] == nothing);
+        else {
+            QCOMPARE(got[i], nothing);
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 100);
+}
+
+void TestCaptureReader::disk_order_is_a_permutation()
+{
+    QTemporaryDir dir;
+    std::vector<Path> files = build_folder(temp_path(dir));
+    files.push_back(temp_path(dir) / "missing.jpg");
+    std::vector<std::size_t> order = disk_hints::disk_order(files);
+    QCOMPARE(order.size(), files.size());
+    QCOMPARE(order.back(), files.size() - 1); // what the system cannot place comes last
+    std::sort(order.begin(), order.end());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        QCOMPARE(order[i], i);
+}
+
+QTEST_GUILESS_MAIN(TestCaptureReader)
+#include "tst_capture_reader.moc"
