@@ -271,7 +271,7 @@ void TestWorker::undo_folders_only_with_a_record()
 
 void TestWorker::copy_that_places_nothing_leaves_no_folder_data()
 {
-    QTest::addColumn<std::vector<std::string>>("removed"); // taken away once every date is read
+    QTest::addColumn<std::vector<std::string>>("removed"); // taken away at the first date read, before any copy
     QTest::addColumn<int>("processed");
     QTest::addColumn<Files>("copied");                     // below the copy folder; empty: no copy folder
     QTest::newRow("the whole folder gone") << std::vector<std::string>{""} << 0 << Files{};
@@ -295,7 +295,7 @@ void TestWorker::copy_that_places_nothing_leaves_no_folder()
     QObject::connect(
         &w, &OrganiseWorker::progress, &w,
         [&](int done, int, const QString& text) {
-            if (text == READING && done == 4)
+            if (text == READING && done == 1)
                 for (const std::string& relative : removed)
                     std::filesystem::remove_all(relative.empty() ? root : root / relative);
         },
