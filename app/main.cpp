@@ -27,6 +27,8 @@ int main(int argc, char* argv[])
     if (icon_file)
         window.setWindowIcon(icon);
     window.show();
+    // No options of its own: what Qt left is a folder to open, as if dropped.
+    window.open_paths(app_paths::command_line_paths(argc, argv));
     const int result = app.exec();
     // A run still going on finishes its folder before the process ends.
     window.wait_for_worker();

@@ -4,6 +4,7 @@
 //   path TAB "YYYY-MM-DD HH:MM:SS" (empty when none) TAB source label
 // and the file count with the elapsed time on standard error.
 
+#include "bench_io.h"
 #include "photo_dates.h"
 #include "scanner.h"
 
@@ -18,21 +19,23 @@ void report(const Path& path)
 {
     const auto [taken, label] = photo_dates::capture_time(path);
     const QByteArray when = taken ? taken->to_string().toUtf8() : QByteArray();
-    std::printf("%s\t%s\t%s\n", path.string().c_str(), when.constData(), label.toUtf8().constData());
+    std::printf("%s\t%s\t%s\n", bench_io::text(path).c_str(), when.constData(), label.toUtf8().constData());
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
+    bench_io::init();
+    const std::vector<std::string> args = bench_io::arguments(argc, argv);
+    if (args.empty()) {
         std::fprintf(stderr, "usage: capture_times PATH...\n");
         return 2;
     }
     const auto started = std::chrono::steady_clock::now();
     long count = 0;
-    for (int i = 1; i < argc; ++i) {
-        const Path arg(argv[i]);
+    for (const std::string& given : args) {
+        const Path arg = bench_io::to_path(given);
         std::error_code ec;
         if (std::filesystem::is_directory(arg, ec)) {
             for (const Path& file : scanner::list_media(arg)) {
