@@ -11,11 +11,12 @@
 #include <vector>
 
 #ifdef _WIN32
+#include <windows.h> // before the headers that build on it
+
 #include <fcntl.h>
 #include <io.h>
 #include <psapi.h>
 #include <shellapi.h>
-#include <windows.h>
 #else
 #include <sys/resource.h>
 #endif

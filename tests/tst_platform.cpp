@@ -186,6 +186,11 @@ private slots:
         QVERIFY2(ok == succeeds, qPrintable(error));
         if (!ok)
             QVERIFY2(!error.isEmpty() && error.contains(target), qPrintable(error));
+#ifdef _WIN32
+        if (ok && under_wine() && source.compare(target, Qt::CaseInsensitive) == 0
+            && contents_of(folder) == expected(source + "=" + source))
+            QSKIP("wine reports success but keeps the old case when a name changes only in case");
+#endif
         QCOMPARE(contents_of(folder), expected(after));
     }
 
