@@ -1,6 +1,7 @@
 ; Per-user installer of the Windows program: no administrator needed.
 ; makensis -DVERSION=1.0.2 -DSTAGE=<folder with sorvane.exe> -DOUTFILE=<setup.exe> -DICON=<icon.ico> sorvane.nsi
-Unicode true
+; A 64-bit installer for the 64-bit program (it runs where the program runs).
+Target amd64-unicode
 !include "MUI2.nsh"
 
 !define NAME "Sorvane"
