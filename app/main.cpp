@@ -9,6 +9,13 @@
 
 int main(int argc, char* argv[])
 {
+#ifdef _WIN32
+    // With the JIT, this Qt (mingw-w64) frees each thread's regular-expression
+    // stack at thread exit in a way that crashes or hangs the process (seen
+    // under wine after the worker had read file-name dates); the interpreter has no such stack.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT"))
+        qputenv("QT_ENABLE_REGEXP_JIT", "0");
+#endif
     // Read when the application object is made: a 125 % or 150 % display stays unrounded.
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);

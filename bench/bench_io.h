@@ -24,9 +24,12 @@
 namespace bench_io {
 
 // Call first in main: binary standard streams (no "\r\n") and a UTF-8 console.
+// On Windows also Qt's regular expressions without the JIT, as the program runs them (see main.cpp).
 inline void init()
 {
 #ifdef _WIN32
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT"))
+        qputenv("QT_ENABLE_REGEXP_JIT", "0");
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
     SetConsoleOutputCP(CP_UTF8);
