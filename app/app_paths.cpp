@@ -53,4 +53,24 @@ std::optional<Path> _icon_path()
     return _icon_path_for(program);
 }
 
+std::vector<Path> command_line_paths(int argc, char** argv)
+{
+    std::vector<Path> result;
+#ifdef _WIN32
+    // argv is in the ANSI code page there; Qt's list is built from the wide
+    // command line with its own options removed as well.
+    (void)argc;
+    (void)argv;
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        if (!arguments[i].isEmpty())
+            result.push_back(paths::from_qstring(arguments[i]));
+#else
+    for (int i = 1; i < argc; ++i)
+        if (argv[i] && *argv[i])
+            result.emplace_back(argv[i]);
+#endif
+    return result;
+}
+
 } // namespace app_paths

@@ -5,6 +5,7 @@
 #include "paths.h"
 
 #include <optional>
+#include <vector>
 
 namespace app_paths {
 
@@ -17,5 +18,11 @@ Path _program_file();
 std::optional<Path> _icon_path_for(const Path& program);
 // The application icon of the running program, or no value when there is none.
 std::optional<Path> _icon_path();
+
+// The paths given on the command line once the application object has taken
+// its own options out of argc and argv (a file manager's "open with" passes the
+// folder this way). On Windows they come from the UTF-16 command line, so any
+// name arrives whole; elsewhere argv's bytes are the exact names.
+std::vector<Path> command_line_paths(int argc, char** argv);
 
 } // namespace app_paths

@@ -148,7 +148,7 @@ bool seek_to(std::FILE* fh, std::uint64_t pos)
     if (pos > std::uint64_t(INT64_MAX))
         return false;
 #ifdef _WIN32
-    return _fseeki64(fh, __int64(pos), SEEK_SET) == 0;
+    return _fseeki64(fh, static_cast<long long>(pos), SEEK_SET) == 0;
 #else
     return fseeko(fh, off_t(pos), SEEK_SET) == 0;
 #endif
@@ -169,10 +169,21 @@ std::uint64_t big_endian(const unsigned char* p, int n)
 
 // ---- EXIF through exiv2
 
+// The name as exiv2 opens it. On Windows a narrow name would be read in the
+// ANSI code page, so a name outside it ("写真.jpg") must go in as UTF-16.
+#if defined(_WIN32) && defined(EXV_UNICODE_PATH)
+std::wstring reader_path(const Path& path)
+{
+    return path.native();
+}
+#elif defined(_WIN32)
+#error "exiv2 without EXV_UNICODE_PATH cannot open every Windows file name"
+#else
 std::string reader_path(const Path& path)
 {
-    return path.string(); // exact bytes on POSIX; exiv2 0.27 takes narrow names
+    return path.native(); // the exact bytes
 }
+#endif
 
 ExifValue exif_value(const Exiv2::Exifdatum& datum)
 {

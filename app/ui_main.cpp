@@ -465,6 +465,16 @@ void MainWindow::dropEvent(QDropEvent* event)
     _set_drop_state(report ? STATE_FILLED : STATE_EMPTY);
 }
 
+void MainWindow::open_paths(const std::vector<Path>& paths)
+{
+    for (const Path& path : paths) {
+        if (is_folder(path))
+            return _load_folder(path);
+        if (has_media_extension(path))
+            return _load_folder(without_trailing_separator(path).parent_path());
+    }
+}
+
 void MainWindow::_set_drop_state(const QString& state)
 {
     drop_area->setProperty("state", state);

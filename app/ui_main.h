@@ -101,6 +101,9 @@ public:
     // event loop returns: closing waits only 3000 ms, and a job is never cut
     // off in the middle of a folder.
     void wait_for_worker();
+    // Paths handed over at start-up (the command line): taken like a drop of
+    // them, so the first folder loads, or the folder of the first photo or video.
+    void open_paths(const std::vector<Path>& paths);
 
     // ---- state
     std::optional<scanner::FolderReport> report;

@@ -113,7 +113,8 @@ static void run_and_wait(const char* program, const Path& argument)
 void open_in_explorer(const Path& path)
 {
 #ifdef _WIN32
-    _shell_open(path.c_str());
+    // Qt hands paths over with "/"; Explorer is given the backslashes it shows.
+    _shell_open(Path(path).make_preferred().c_str());
 #else
     run_and_wait(IS_MACOS ? "open" : "xdg-open", path);
 #endif

@@ -6,6 +6,7 @@
 //   path TAB "YYYY-MM-DD HH:MM:SS" (empty when none) TAB source label
 // and the file count with the elapsed time on standard error.
 
+#include "bench_io.h"
 #include "capture_reader.h"
 #include "scanner.h"
 
@@ -18,25 +19,27 @@
 
 int main(int argc, char** argv)
 {
+    bench_io::init();
+    const std::vector<std::string> args = bench_io::arguments(argc, argv);
     const auto started = std::chrono::steady_clock::now();
     std::vector<Path> files;
     int threads = 0;
     int prefetch = -1;
-    const char* order = nullptr;
-    for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--threads") && i + 1 < argc) {
-            threads = std::atoi(argv[++i]);
+    std::string order;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--threads" && i + 1 < args.size()) {
+            threads = std::atoi(args[++i].c_str());
             continue;
         }
-        if (!std::strcmp(argv[i], "--prefetch") && i + 1 < argc) {
-            prefetch = std::atoi(argv[++i]);
+        if (args[i] == "--prefetch" && i + 1 < args.size()) {
+            prefetch = std::atoi(args[++i].c_str());
             continue;
         }
-        if (!std::strcmp(argv[i], "--order") && i + 1 < argc) {
-            order = argv[++i];
+        if (args[i] == "--order" && i + 1 < args.size()) {
+            order = args[++i];
             continue;
         }
-        const Path arg(argv[i]);
+        const Path arg = bench_io::to_path(args[i]);
         std::error_code ec;
         if (std::filesystem::is_directory(arg, ec)) {
             for (Path& file : scanner::list_media(arg))
@@ -54,8 +57,8 @@ int main(int argc, char** argv)
         strategy.threads = threads;
     if (prefetch >= 0)
         strategy.prefetch = std::size_t(prefetch);
-    if (order)
-        strategy.disk_order = !std::strcmp(order, "disk");
+    if (!order.empty())
+        strategy.disk_order = order == "disk";
     std::fprintf(stderr, "%d threads, read-ahead %zu, %s order\n", strategy.threads, strategy.prefetch,
                  strategy.disk_order ? "disk" : "list");
     std::vector<std::pair<photo_dates::MaybeTime, QString>> results(files.size());
@@ -65,7 +68,7 @@ int main(int argc, char** argv)
         {}, strategy);
     for (std::size_t i = 0; i < files.size(); ++i) {
         const QByteArray when = results[i].first ? results[i].first->to_string().toUtf8() : QByteArray();
-        std::printf("%s\t%s\t%s\n", files[i].string().c_str(), when.constData(), results[i].second.toUtf8().constData());
+        std::printf("%s\t%s\t%s\n", bench_io::text(files[i]).c_str(), when.constData(), results[i].second.toUtf8().constData());
     }
     std::fflush(stdout);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;

@@ -14,6 +14,7 @@
 // start (a bare QCoreApplication there, the window's construction here) is
 // left out, so the comparison slightly favours organise.
 
+#include "bench_io.h"
 #include "ui_main.h"
 
 #include <QApplication>
@@ -23,7 +24,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <sys/resource.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -47,14 +47,16 @@ static void fill_folder(const fs::path& folder, int files)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
+    bench_io::init();
+    const std::vector<std::string> args = bench_io::arguments(argc, argv);
+    if (args.empty()) {
         std::fprintf(stderr, "usage: gui_latency FOLDER [FILES]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const fs::path folder = fs::absolute(argv[1]);
-    fill_folder(folder, argc > 2 ? std::atoi(argv[2]) : 20000);
+    const fs::path folder = fs::absolute(bench_io::to_path(args[0]));
+    fill_folder(folder, args.size() > 1 ? std::atoi(args[1].c_str()) : 20000);
 
     MainWindow window;
     window.show();
@@ -89,21 +91,19 @@ int main(int argc, char** argv)
         ticker.stop();
         std::sort(late_ms.begin(), late_ms.end());
         const auto pct = [&](double p) { return late_ms.empty() ? 0.0 : late_ms[size_t(p * (late_ms.size() - 1))]; };
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
         std::printf("files: %d  progress signals: %ld (expected %d, once per file in each phase)\n", files,
                     progress_signals, 2 * files);
         std::printf("run time: %.2f s (from the button)  job time: %.2f s (inspection and run)\n", seconds,
                     job_seconds);
         std::printf("event loop latency: p50 %.2f ms  p99 %.2f ms  max %.2f ms  (%zu ticks)\n", pct(0.5), pct(0.99),
                     late_ms.empty() ? 0.0 : late_ms.back(), late_ms.size());
-        std::printf("peak RSS: %.1f MB\n", usage.ru_maxrss / 1024.0);
+        std::printf("peak RSS: %.1f MB\n", bench_io::peak_memory_mb());
         app.quit();
     });
     app.exec();
     window.close();
 
     std::error_code ec;
-    fs::remove_all(fs::path(folder.string() + " (in order)"), ec);
+    fs::remove_all(folder.parent_path() / (folder.filename().native() + fs::path(" (in order)").native()), ec);
     return 0;
 }

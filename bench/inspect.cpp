@@ -1,27 +1,32 @@
-// Times inspect() on a large tree against `find TREE -maxdepth 10 -type f`,
-// both with a warm cache, and prints the peak memory of this process.
+// Times inspect() on a large tree against `find TREE -maxdepth 10 -type f`
+// (on Windows, where there is no find, against the standard library's walk of
+// the same depth), both with a warm cache, and prints the peak memory of this process.
 //
 //   inspect TREE [ROUNDS]
 //
 // TREE is built on first use (1,000 folders, each with 100 media files and 100
 // other files: 100,000 + 100,000) and reused afterwards; delete it when done.
 
+#include "bench_io.h"
 #include "scanner.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
-#include <spawn.h>
+#include <fstream>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 extern char** environ;
+#endif
 
 namespace {
 
@@ -32,12 +37,10 @@ const char* const MARKER = ".bench-tree-complete";
 
 void touch(const fs::path& file)
 {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        std::perror(file.c_str());
+    if (!std::ofstream(file, std::ios::app)) {
+        std::fprintf(stderr, "cannot create %s\n", bench_io::text(file).c_str());
         std::exit(1);
     }
-    ::close(fd);
 }
 
 // 100 media files (mixed case, photos and videos) and 100 others, among them
@@ -58,7 +61,7 @@ void fill_folder(const fs::path& folder)
 // The root, 9 albums, 10 days in each, 10 bursts in each day: 1,000 folders.
 void build_tree(const fs::path& root)
 {
-    std::printf("building the tree in %s …\n", root.c_str());
+    std::printf("building the tree in %s …\n", bench_io::text(root).c_str());
     std::vector<fs::path> folders{root};
     for (int a = 1; a <= 9; ++a) {
         const fs::path album = root / ("Album " + std::to_string(a));
@@ -82,6 +85,26 @@ double seconds_since(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+#ifdef _WIN32
+double time_find(const fs::path& root)
+{
+    const auto start = std::chrono::steady_clock::now();
+    long files = 0;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        if (it->is_regular_file())
+            ++files;
+        if (it->is_directory() && it.depth() >= 9)
+            it.disable_recursion_pending();
+    }
+    const double elapsed = seconds_since(start);
+    if (files == 0) {
+        std::fprintf(stderr, "the walk found nothing\n");
+        std::exit(1);
+    }
+    return elapsed;
+}
+const char* const BASELINE = "directory walk, depth 10:";
+#else
 double time_find(const fs::path& root)
 {
     posix_spawn_file_actions_t actions;
@@ -102,6 +125,8 @@ double time_find(const fs::path& root)
     posix_spawn_file_actions_destroy(&actions);
     return elapsed;
 }
+const char* const BASELINE = "find -maxdepth 10 -type f:";
+#endif
 
 double time_inspect(const fs::path& root, int& total)
 {
@@ -122,12 +147,14 @@ double median(std::vector<double> values)
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s TREE [ROUNDS]\n", argv[0]);
+    bench_io::init();
+    const std::vector<std::string> args = bench_io::arguments(argc, argv);
+    if (args.empty()) {
+        std::fprintf(stderr, "usage: inspect TREE [ROUNDS]\n");
         return 2;
     }
-    const fs::path root = fs::absolute(argv[1]);
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+    const fs::path root = fs::absolute(bench_io::to_path(args[0]));
+    const int rounds = args.size() > 1 ? std::max(1, std::atoi(args[1].c_str())) : 7;
     if (!fs::exists(root / MARKER))
         build_tree(root);
 
@@ -141,12 +168,10 @@ int main(int argc, char** argv)
         inspect_times.push_back(time_inspect(root, total));
     }
     const double f = median(find_times), s = median(inspect_times);
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     std::printf("media files found: %d\n", total);
-    std::printf("find -maxdepth 10 -type f: %.1f ms (median of %d)\n", f * 1e3, rounds);
+    std::printf("%-26s %.1f ms (median of %d)\n", BASELINE, f * 1e3, rounds);
     std::printf("inspect:                   %.1f ms (median of %d)\n", s * 1e3, rounds);
     std::printf("ratio inspect/find:        %.2f (target <= 2.00)\n", s / f);
-    std::printf("peak RSS:                  %.1f MB (target < 100)\n", double(usage.ru_maxrss) / 1024.0);
+    std::printf("peak RSS:                  %.1f MB (target < 100)\n", bench_io::peak_memory_mb());
     return 0;
 }

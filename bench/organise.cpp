@@ -13,6 +13,7 @@
 // lines and one closing line of counts; time it from outside (time,
 // /usr/bin/time -v for the peak memory).
 
+#include "bench_io.h"
 #include "config.h"
 #include "organizer.h"
 #include "scanner.h"
@@ -44,10 +45,10 @@ int usage()
     return 2;
 }
 
-bool parse(int argc, char** argv, Options& o)
+bool parse(const std::vector<std::string>& args, Options& o)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (arg == "--rename")
             o.rename = true;
         else if (arg == "--subfolders")
@@ -56,10 +57,10 @@ bool parse(int argc, char** argv, Options& o)
             o.undo = true;
         else if (arg == "--recover")
             o.recover = true;
-        else if (arg == "--style" && i + 1 < argc)
-            o.style = QString::fromUtf8(argv[++i]);
+        else if (arg == "--style" && i + 1 < args.size())
+            o.style = QString::fromStdString(args[++i]);
         else if (!arg.starts_with("--") && o.folder.empty())
-            o.folder = Path(arg);
+            o.folder = bench_io::to_path(arg);
         else
             return false;
     }
@@ -119,11 +120,11 @@ int run_job(const Options& o)
     });
     QObject::connect(&job, &worker::OrganiseWorker::finished_ok, [&](const worker::Outcome& out) {
         print_problems(out.problems);
-        const QString where = out.destination ? paths::to_qstring(*out.destination) : QString();
+        const std::string where = out.destination ? bench_io::text(*out.destination) : std::string();
         std::printf("%s: %d of %d files, %lld problem lines, %d without dates, %d folders, into %s\n",
                     o.rename ? "renamed in place" : "copied", out.processed, out.available,
                     static_cast<long long>(out.problems.size()), out.without_dates, out.folders_touched,
-                    where.toUtf8().constData());
+                    where.c_str());
     });
     QObject::connect(&job, &QThread::finished, QCoreApplication::instance(), &QCoreApplication::quit);
     job.start();
@@ -136,9 +137,10 @@ int run_job(const Options& o)
 
 int main(int argc, char** argv)
 {
+    bench_io::init();
     QCoreApplication app(argc, argv);
     Options o;
-    if (!parse(argc, argv, o))
+    if (!parse(bench_io::arguments(argc, argv), o))
         return usage();
     try {
         if (o.recover)

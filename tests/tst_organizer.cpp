@@ -14,12 +14,17 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <fcntl.h>
 #include <fstream>
 #include <numeric>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace organizer;
 namespace fs = std::filesystem;
@@ -36,9 +41,10 @@ Path operator/(const Path& folder, const QString& name)
     return folder / paths::from_qstring(name);
 }
 
+// Names in the source are UTF-8 (on Windows a narrow name would be read in the ANSI code page).
 Path operator/(const Path& folder, const char* name)
 {
-    return folder / Path(name);
+    return folder / paths::from_qstring(QString::fromUtf8(name));
 }
 
 void write_file(const Path& path, const std::string& content)
@@ -52,6 +58,32 @@ std::string read_file(const Path& path)
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+#ifdef _WIN32
+// Windows keeps file times in 100 ns ticks since 1601.
+constexpr std::int64_t UNIX_EPOCH_TICKS = 116444736000000000;
+
+struct timespec mtime_of(const Path& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
+        return {-1, 0};
+    const std::int64_t ticks = std::int64_t((std::uint64_t(data.ftLastWriteTime.dwHighDateTime) << 32)
+                                            | data.ftLastWriteTime.dwLowDateTime)
+                               - UNIX_EPOCH_TICKS;
+    return {time_t(ticks / 10000000), long(ticks % 10000000) * 100};
+}
+
+void set_times(const Path& path, time_t sec, long nsec)
+{
+    const auto ticks = std::uint64_t(UNIX_EPOCH_TICKS + std::int64_t(sec) * 10000000 + nsec / 100);
+    const FILETIME t{DWORD(ticks & 0xFFFFFFFF), DWORD(ticks >> 32)};
+    const HANDLE h = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    QVERIFY(h != INVALID_HANDLE_VALUE);
+    QVERIFY(SetFileTime(h, nullptr, &t, &t));
+    CloseHandle(h);
+}
+#else
 struct timespec mtime_of(const Path& path)
 {
     struct stat st{};
@@ -64,6 +96,34 @@ void set_times(const Path& path, time_t sec, long nsec)
 {
     const struct timespec times[2] = {{sec, nsec}, {sec, nsec}};
     QVERIFY(::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0);
+}
+#endif
+
+// A symbolic link, or a skip where the platform lets no test make one (Windows
+// asks for a privilege that wine does not grant).
+#define MAKE_SYMLINK(target, link)                                                                           \
+    do {                                                                                                     \
+        std::error_code symlink_error;                                                                       \
+        fs::create_symlink(target, link, symlink_error);                                                     \
+        if (symlink_error && WINDOWS)                                                                        \
+            QSKIP(qPrintable("no symbolic link could be made: " + QString::fromStdString(symlink_error.message()))); \
+        QVERIFY2(!symlink_error, symlink_error.message().c_str());                                           \
+    } while (false)
+
+#ifdef _WIN32
+constexpr bool WINDOWS = true;
+#else
+constexpr bool WINDOWS = false;
+#endif
+
+// A path as text with "/" between its parts, also on Windows.
+QString generic_text(const Path& path)
+{
+#ifdef _WIN32
+    return QString::fromStdWString(path.generic_wstring());
+#else
+    return paths::to_qstring(path);
+#endif
 }
 
 // The entries of a folder, sorted, the undo record left out.
@@ -143,7 +203,9 @@ class Immutable {
 public:
     explicit Immutable(const Path& path) : m_path(paths::to_qstring(path))
     {
+#ifndef _WIN32 // a Linux file attribute
         m_ok = QProcess::execute("chattr", {"+i", m_path}) == 0;
+#endif
     }
     ~Immutable()
     {
@@ -158,6 +220,20 @@ private:
 };
 
 const QString NO_RECORD_TEXT = QStringLiteral("There is no record of a change in this folder.");
+
+// The system's words for the errors a run reports (Windows has its own).
+// A copy meets a taken name as "file exists", a rename as "already exists".
+#ifdef _WIN32
+const QString EXISTS = organizer::_system_message(ERROR_FILE_EXISTS);
+const QString RENAME_EXISTS = QStringLiteral("%1 (error %2)")
+                                  .arg(organizer::_system_message(ERROR_ALREADY_EXISTS))
+                                  .arg(ERROR_ALREADY_EXISTS);
+const QString NOT_FOUND = organizer::_system_message(ERROR_FILE_NOT_FOUND);
+#else
+const QString EXISTS = QStringLiteral("File exists");
+const QString RENAME_EXISTS = QStringLiteral("File exists (error 17)");
+const QString NOT_FOUND = QStringLiteral("No such file or directory");
+#endif
 
 } // namespace
 
@@ -250,7 +326,7 @@ void TestOrganizer::sort_order()
     const auto order = [](const std::vector<Item>& items) {
         QStringList out;
         for (const Item& i : sort_items(items))
-            out << paths::to_qstring(i.source);
+            out << generic_text(i.source);
         return out;
     };
     // undated after every dated file, even one from 2099; undated by lower-cased name
@@ -481,7 +557,7 @@ void TestOrganizer::has_undo()
     fs::create_directory(f / config::UNDO_FILENAME);
     QVERIFY(!organizer::has_undo(f));
     fs::remove(f / config::UNDO_FILENAME);
-    fs::create_symlink(f / "elsewhere.json", f / config::UNDO_FILENAME);
+    MAKE_SYMLINK(f / "elsewhere.json", f / config::UNDO_FILENAME);
     QVERIFY(!organizer::has_undo(f)); // dangling
     write_file(f / "elsewhere.json", "{}");
     QVERIFY(organizer::has_undo(f));
@@ -493,7 +569,9 @@ void TestOrganizer::rename_then_undo_round_trip()
 {
     QTemporaryDir dir;
     const Path f = temp_path(dir);
-    const QStringList names = {"Café.jpg", "日本の旅.JPG", "😀 party.png", "quote\"back\\slash.jpg", "plain.jpg"};
+    // Quotes and backslashes are legal in names only outside Windows.
+    const QStringList names = {"Café.jpg", "日本の旅.JPG", "😀 party.png",
+                               WINDOWS ? "it's #1 & more.jpg" : "quote\"back\\slash.jpg", "plain.jpg"};
     std::vector<Item> items;
     for (int i = 0; i < names.size(); ++i) {
         write_file(f / names[i], names[i].toStdString());
@@ -595,8 +673,8 @@ void TestOrganizer::undo_skips_gone_and_taken()
     QCOMPARE(u.processed, 2);
     QCOMPARE(u.skipped, 2);
     QCOMPARE(u.problems.size(), 1);
-    QVERIFY2(QRegularExpression(R"(^Could not rename ".*/__sorvaneundo_[0-9a-f]{8}_0002" to ".*/c\.jpg": )"
-                                R"(File exists \(error 17\)$)")
+    QVERIFY2(QRegularExpression(R"(^Could not rename ".*[/\\]__sorvaneundo_[0-9a-f]{8}_0002" to ".*[/\\]c\.jpg": )"
+                                + QRegularExpression::escape(RENAME_EXISTS) + "$")
                  .match(u.problems[0])
                  .hasMatch(),
              qPrintable(u.problems[0]));
@@ -745,11 +823,13 @@ void TestOrganizer::undo_ten_thousand_entries()
     QCOMPARE(u.processed, 9999);
     QCOMPARE(u.skipped, 2);
     QCOMPARE(u.problems.size(), 2);
-    QVERIFY2(QRegularExpression(R"(/__sorvaneundo_[0-9a-f]{8}_0005" to ".*/o5\.jpg": File exists)")
+    QVERIFY2(QRegularExpression(R"([/\\]__sorvaneundo_[0-9a-f]{8}_0005" to ".*[/\\]o5\.jpg": )"
+                                + QRegularExpression::escape(RENAME_EXISTS))
                  .match(u.problems[0])
                  .hasMatch(),
              qPrintable(u.problems[0]));
-    QVERIFY2(QRegularExpression(R"(/__sorvaneundo_[0-9a-f]{8}_10000" to ".*/o10000\.jpg": File exists)")
+    QVERIFY2(QRegularExpression(R"([/\\]__sorvaneundo_[0-9a-f]{8}_10000" to ".*[/\\]o10000\.jpg": )"
+                                + QRegularExpression::escape(RENAME_EXISTS))
                  .match(u.problems[1])
                  .hasMatch(),
              qPrintable(u.problems[1]));
@@ -771,7 +851,7 @@ void TestOrganizer::copy_folder_names()
     fs::create_directory(top / "Trip (in order)");
     write_file(top / "Trip (in order) 2", "a file takes the name too");
     QCOMPARE(copy_folder_for(top / "Trip"), top / "Trip (in order) 3");
-    fs::create_symlink(top / "nowhere", top / "Trip (in order) 3");
+    MAKE_SYMLINK(top / "nowhere", top / "Trip (in order) 3");
     QCOMPARE(copy_folder_for(top / "Trip"), top / "Trip (in order) 4");
     QCOMPARE(copy_folder_for("/"), Path("/ (in order)"));
     QCOMPARE(unique_folder(top, "Trip"), top / "Trip 2");
@@ -789,8 +869,8 @@ void TestOrganizer::copy_into_existing_folder()
     write_file(src / "a.jpg", std::string(3 << 20, 'a')); // large enough for several copy steps
     write_file(src / "b.png", "bbb");
     write_file(src / "empty.jpg", "");
-    ::chmod((src / "a.jpg").c_str(), 0640);
-    ::chmod((src / "b.png").c_str(), 0755);
+    fs::permissions(src / "a.jpg", fs::perms(0640));
+    fs::permissions(src / "b.png", fs::perms(0755));
     set_times(src / "b.png", 1234567890, 987654321);
     const Plan plan = plan_of({item(src, "a.jpg", at(2021, 6, 1, 8, 30)), item(src, "b.png"), item(src, "empty.jpg")});
 
@@ -805,10 +885,12 @@ void TestOrganizer::copy_into_existing_folder()
     QCOMPARE(read_file(dst / "0001_a.jpg"), read_file(src / "a.jpg"));
     QCOMPARE(read_file(dst / "0002_b.png"), std::string("bbb"));
     QCOMPARE(read_file(dst / "already here.txt"), std::string("keep"));
+#ifndef _WIN32 // no permission bits there
     QCOMPARE(fs::status(dst / "0001_a.jpg").permissions(), fs::perms(0640));
     QCOMPARE(fs::status(dst / "0002_b.png").permissions(), fs::perms(0755));
+#endif
     QCOMPARE(mtime_of(dst / "0002_b.png").tv_sec, time_t(1234567890)); // undated: the source's times
-    QCOMPARE(mtime_of(dst / "0002_b.png").tv_nsec, 987654321L);
+    QCOMPARE(mtime_of(dst / "0002_b.png").tv_nsec, WINDOWS ? 987654300L : 987654321L); // Windows: 100 ns steps
     QCOMPARE(mtime_of(dst / "0001_a.jpg").tv_sec, time_t(at(2021, 6, 1, 8, 30)->epoch_seconds()));
     QCOMPARE(names_in(src), (QStringList{"a.jpg", "b.png", "empty.jpg"}));
 }
@@ -822,7 +904,12 @@ void TestOrganizer::copy_never_replaces()
     fs::create_directories(dst / "0002_b.jpg"); // a folder holds one new name
     for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "gone.jpg", "target.jpg"})
         write_file(src / name, name);
-    fs::create_symlink(src / "target.jpg", src / "link.jpg");
+    // Where no link can be made (Windows without the privilege), a plain file stands in for it.
+    std::error_code no_link;
+    fs::create_symlink(src / "target.jpg", src / "link.jpg", no_link);
+    QVERIFY2(!no_link || WINDOWS, no_link.message().c_str());
+    if (no_link)
+        write_file(src / "link.jpg", "target.jpg");
     write_file(dst / "0001_a.jpg", "an older file");
     const Plan plan = plan_of({item(src, "a.jpg"), item(src, "b.jpg"), item(src, "c.jpg"), item(src, "gone.jpg"),
                                item(src, "link.jpg")});
@@ -831,14 +918,17 @@ void TestOrganizer::copy_never_replaces()
     const RunResult r = apply_copy(plan, dst, false);
     QCOMPARE(r.processed, 2);
     QCOMPARE(r.skipped, 3);
-    QCOMPARE(r.problems, (QStringList{"a.jpg: File exists", "b.jpg: File exists",
-                                      "gone.jpg: No such file or directory"}));
+    QCOMPARE(r.problems, (QStringList{"a.jpg: " + EXISTS, "b.jpg: " + EXISTS,
+                                      "gone.jpg: " + NOT_FOUND}));
     QCOMPARE(read_file(dst / "0001_a.jpg"), std::string("an older file"));
     QVERIFY(fs::is_directory(dst / "0002_b.jpg"));
     QCOMPARE(read_file(dst / "0003_c.jpg"), std::string("c.jpg"));
     QVERIFY(!fs::exists(dst / "0004_gone.jpg"));
     QVERIFY(!fs::is_symlink(dst / "0005_link.jpg")); // the link is followed: a copy of its file
     QCOMPARE(read_file(dst / "0005_link.jpg"), std::string("target.jpg"));
+    if (no_link)
+        QSKIP(qPrintable("all but the link checked; no symbolic link could be made: "
+                         + QString::fromStdString(no_link.message())));
 }
 
 void TestOrganizer::copy_destination_not_creatable()
@@ -897,7 +987,7 @@ void TestOrganizer::rename_target_taken_outside_plan()
     QCOMPARE(calls, one_to(3));
     QCOMPARE(r.processed, 2);
     QCOMPARE(r.skipped, 1);
-    QCOMPARE(r.problems, QStringList{"b.jpg: File exists"});
+    QCOMPARE(r.problems, QStringList{"b.jpg: " + RENAME_EXISTS.section(" (error", 0, 0)});
     QCOMPARE(names_in(f), (QStringList{"0001_a.jpg", "0002_b.jpg", "0003_c.jpg", "b.jpg"}));
     QCOMPARE(read_file(f / "0002_b.jpg"), std::string("added after the folder was read"));
     QCOMPARE(read_file(f / "b.jpg"), std::string("b.jpg"));
@@ -918,7 +1008,7 @@ void TestOrganizer::rename_first_pass_failures()
     auto calls = progress_of([&](const ProgressFn& p) { return apply_rename_in_place(plan, f, false, p); }, &r);
     QCOMPARE(calls, one_to(2)); // staged files only
     QCOMPARE(r.processed, 2);
-    QCOMPARE(r.problems, QStringList{"b.jpg: No such file or directory"});
+    QCOMPARE(r.problems, QStringList{"b.jpg: " + NOT_FOUND});
     const std::string record = read_file(f / config::UNDO_FILENAME);
 
     // every file fails: nothing renamed, no progress, and the earlier record stays as it was
@@ -939,7 +1029,7 @@ void TestOrganizer::rename_immutable_file()
         write_file(f / name, name);
     Immutable locked(f / "a.jpg");
     if (!locked.ok())
-        QSKIP("chattr +i is not possible here (needs root and a file system with the flag)");
+        QSKIP("chattr +i is not possible here (Linux only; needs root and a file system with the flag)");
     const RunResult r = apply_rename_in_place(plan_of({item(f, "a.jpg"), item(f, "b.jpg")}), f, false);
     QCOMPARE(r.problems, QStringList{"a.jpg: Operation not permitted"});
     QCOMPARE(r.processed, 1);
@@ -968,7 +1058,7 @@ void TestOrganizer::rename_stuck_under_temporary_name()
     const QString stuck = files[1].toObject().value("new").toString();
     QVERIFY2(QRegularExpression("^__sorvane_[0-9a-f]{8}_0002\\.JPG$").match(stuck).hasMatch(), qPrintable(stuck));
     // reported under the name it now has
-    QCOMPARE(r.problems, QStringList{stuck + ": File exists"});
+    QCOMPARE(r.problems, QStringList{stuck + ": " + RENAME_EXISTS.section(" (error", 0, 0)});
     QCOMPARE(files[1].toObject().value("old").toString(), QStringLiteral("IMG_2.JPG"));
     QCOMPARE(read_file(f / stuck), std::string("the photo"));
 
@@ -1014,6 +1104,9 @@ void TestOrganizer::read_only_file_system()
 
 void TestOrganizer::unprivileged_failures()
 {
+#ifdef _WIN32
+    QSKIP("permission bits and an unprivileged user through setpriv are POSIX; wine does not model Windows ACLs");
+#else
     if (::geteuid() == 0) {
         // Permission bits deny root nothing: run this same test again as nobody.
         QProcess child;
@@ -1055,6 +1148,7 @@ void TestOrganizer::unprivileged_failures()
     }
     QCOMPARE(names_in(f), (QStringList{"a.jpg", "b.jpg"}));
     ::chmod(f.c_str(), 0755);
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestOrganizer)

@@ -25,8 +25,6 @@
 #define HAVE_HEIF_HEADERS 1
 #endif
 
-#include <fcntl.h>
-#include <unistd.h>
 
 using photo_dates::MaybeTime;
 
@@ -158,6 +156,15 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
+std::FILE* open_for_reading(const Path& path)
+{
+#ifdef _WIN32
+    return _wfopen(path.c_str(), L"rb");
+#else
+    return std::fopen(path.c_str(), "rb");
+#endif
+}
+
 } // namespace
 
 class TestPhotoDates : public QObject {
@@ -171,7 +178,7 @@ class TestPhotoDates : public QObject {
         QFile f(full);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
             qFatal("cannot write the fixture %s", qPrintable(full));
-        return Path(full.toStdString());
+        return paths::from_qstring(full);
     }
 
 private slots:
@@ -187,6 +194,8 @@ private slots:
     void real_camera_files_data();
     void real_camera_files();
     void heic_exif();
+    void non_ascii_names_data();
+    void non_ascii_names();
     void find_box_data();
     void find_box();
     void movie_header_data();
@@ -204,8 +213,18 @@ private slots:
 void TestPhotoDates::initTestCase()
 {
     // The summer and winter cases need a zone with daylight saving time.
+#ifdef _WIN32
+    // The zone is the system's here (tools/wine-test sets it): a TZ variable
+    // would be misread by the Windows C runtime.
+    const auto local_hour = [](int month) {
+        return QDateTime(QDate(2023, month, 14), QTime(12, 0), Qt::UTC).toLocalTime().time().hour();
+    };
+    if (local_hour(7) != 14 || local_hour(1) != 13)
+        QFAIL("run in a zone of Central European Time with summer time (tools/wine-test sets Europe/Berlin)");
+#else
     qputenv("TZ", "Europe/Berlin");
     tzset();
+#endif
     QVERIFY(dir.isValid());
     photo_dates::initialise();
 }
@@ -466,7 +485,7 @@ void TestPhotoDates::real_camera_files()
     QFETCH(QString, file);
     QFETCH(QString, expected);
     QFETCH(QString, label);
-    const auto [t, source] = photo_dates::capture_time(Path((camera_dir() + QLatin1Char('/') + file).toStdString()));
+    const auto [t, source] = photo_dates::capture_time(paths::from_qstring(camera_dir() + QLatin1Char('/') + file));
     QCOMPARE(shown(t), expected);
     QCOMPARE(source, label);
 }
@@ -505,7 +524,7 @@ void TestPhotoDates::heic_exif()
     const QString file = dir.filePath(QStringLiteral("IMG_20220101_000000.heic"));
     QCOMPARE(heif_context_write_to_file(ctx, file.toUtf8().constData()).code, heif_error_Ok);
 
-    const auto [t, source] = photo_dates::capture_time(Path(file.toStdString()));
+    const auto [t, source] = photo_dates::capture_time(paths::from_qstring(file));
     QCOMPARE(shown(t), QStringLiteral("2021-05-06 07:08:09"));
     QCOMPARE(source, QStringLiteral("camera"));
 
@@ -518,6 +537,39 @@ void TestPhotoDates::heic_exif()
     QCOMPARE(shown(cut), QStringLiteral("2022-01-01 00:00:00"));
     QCOMPARE(cut_source, QStringLiteral("filename"));
 #endif
+}
+
+// ---- names outside ASCII (and outside any Windows ANSI code page) reach every reader
+
+void TestPhotoDates::non_ascii_names_data()
+{
+    QTest::addColumn<QString>("source"); // a camera file, or one of the test's own files
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("label");
+    const QString heic = QStringLiteral(SORVANE_FIXTURES "/heic_with_exif.heic");
+    QTest::newRow("JPEG through exiv2") << "Canon.jpg" << "写真_Ünï.jpg" << "2003-12-04 06:46:52" << "camera";
+    QTest::newRow("raw through exiv2") << "Nikon.nef" << "Ünïcødé.nef" << "2004-06-09 16:02:35" << "camera";
+    QTest::newRow("outside the BMP") << "Sony.jpg" << "📷 Ünï.jpg" << "2003-12-18 13:51:33" << "camera";
+    QTest::newRow("HEIC") << heic << "写真_Ünï.heic" << "2021-05-06 07:08:09" << "camera";
+    QTest::newRow("video") << "QuickTime.mov" << "動画_Ünï.mov" << "2008-09-12 11:17:39" << "video";
+    QTest::newRow("date in the name") << "PNG.png" << "写真_20230714_153012.png" << "2023-07-14 15:30:12"
+                                      << "filename";
+}
+
+void TestPhotoDates::non_ascii_names()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QFETCH(QString, label);
+    const QString from = source.contains(QLatin1Char('/')) ? source : camera_dir() + QLatin1Char('/') + source;
+    const QString to = dir.filePath(name);
+    QFile::remove(to);
+    QVERIFY2(QFile::copy(from, to), qPrintable(from));
+    const auto [t, found] = photo_dates::capture_time(paths::from_qstring(to));
+    QCOMPARE(shown(t), expected);
+    QCOMPARE(found, label);
 }
 
 // ---- the box walk
@@ -571,7 +623,7 @@ void TestPhotoDates::find_box()
     QFETCH(quint64, end);
     QFETCH(QString, expected);
     const Path path = write(QStringLiteral("boxes.bin"), bytes);
-    const std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
+    const std::unique_ptr<std::FILE, FileCloser> f(open_for_reading(path));
     QVERIFY(f);
     const auto found = photo_dates::_find_box(f.get(), "moov", start, end ? end : quint64(bytes.size()));
     QCOMPARE(found ? QStringLiteral("%1 %2").arg(found->first).arg(found->second) : QString(), expected);
@@ -770,12 +822,12 @@ void TestPhotoDates::folders_and_missing_files()
 {
     for (const char* folder : {"folder.jpg", "folder.heic", "folder.mp4"}) {
         QVERIFY(QDir(dir.path()).mkpath(QLatin1String(folder)));
-        const auto [t, source] = photo_dates::capture_time(Path(dir.filePath(QLatin1String(folder)).toStdString()));
+        const auto [t, source] = photo_dates::capture_time(paths::from_qstring(dir.filePath(QLatin1String(folder))));
         QVERIFY2(!t && source == QLatin1String("unknown"), folder);
     }
     // A file that cannot be opened still gets the file-name attempt.
     for (const char* missing : {"IMG_20230714_153012.jpg", "VID_20230714_153012.mp4"}) {
-        const auto [t, source] = photo_dates::capture_time(Path(dir.filePath(QLatin1String(missing)).toStdString()));
+        const auto [t, source] = photo_dates::capture_time(paths::from_qstring(dir.filePath(QLatin1String(missing))));
         QCOMPARE(shown(t), QStringLiteral("2023-07-14 15:30:12"));
         QCOMPARE(source, QStringLiteral("filename"));
     }
@@ -783,18 +835,18 @@ void TestPhotoDates::folders_and_missing_files()
 
 void TestPhotoDates::sparse_4gib_files()
 {
-    const off_t four_gib = off_t(1) << 32;
-    const auto make = [&](const char* name, const QList<QPair<off_t, QByteArray>>& pieces) {
+    const qint64 four_gib = qint64(1) << 32;
+    // Resized, not written: sparse where the file system allows it.
+    const auto make = [&](const char* name, const QList<QPair<qint64, QByteArray>>& pieces) {
         const QString file = dir.filePath(QLatin1String(name));
-        const int fd = ::open(file.toUtf8().constData(), O_CREAT | O_TRUNC | O_WRONLY, 0644);
-        if (fd < 0 || ::ftruncate(fd, four_gib) != 0)
+        QFile f(file);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || !f.resize(four_gib))
             qFatal("cannot make the sparse file %s", name);
         for (const auto& [at, bytes] : pieces) {
-            if (::pwrite(fd, bytes.constData(), size_t(bytes.size()), at) != ssize_t(bytes.size()))
+            if (!f.seek(at) || f.write(bytes) != bytes.size())
                 qFatal("cannot write into the sparse file %s", name);
         }
-        ::close(fd);
-        return Path(file.toStdString());
+        return paths::from_qstring(file);
     };
     for (const char* zeros : {"zeros.jpg", "zeros.mp4", "zeros.heic"}) {
         const Path path = make(zeros, {});
@@ -805,7 +857,7 @@ void TestPhotoDates::sparse_4gib_files()
     // The movie header behind a 4 GiB mdat with a 64-bit size.
     const QByteArray ftyp = box("ftyp", "isomisom");
     const Path path = make("big.mp4", {{0, ftyp + box64(quint64(four_gib), "mdat")},
-                                       {off_t(ftyp.size()) + four_gib, box("moov", mvhd(3772186212ULL))}});
+                                       {qint64(ftyp.size()) + four_gib, box("moov", mvhd(3772186212ULL))}});
     const auto [t, source] = photo_dates::capture_time(path);
     std::filesystem::remove(path);
     QCOMPARE(shown(t), QStringLiteral("2023-07-14 15:30:12"));
@@ -818,7 +870,7 @@ void TestPhotoDates::threads_share_the_reader()
     const QStringList names = QDir(camera_dir()).entryList(QDir::Files);
     std::vector<Path> files;
     for (const QString& n : names)
-        files.push_back(Path((camera_dir() + QLatin1Char('/') + n).toStdString()));
+        files.push_back(paths::from_qstring(camera_dir() + QLatin1Char('/') + n));
     std::vector<QString> expected;
     for (const Path& f : files)
         expected.push_back(shown(photo_dates::capture_time(f).first));

@@ -3,9 +3,14 @@
 
 SORVANE_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Debian packages the build and the tests use.
+# Debian packages the build and the tests use; the Windows build (cross compiler, wine);
+# the packages (NSIS, CPack's dpkg-shlibdeps, the desktop entry and metainfo checks);
+# a virtual display and screen grabs for looking at the window.
 SORVANE_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libexiv2-dev libheif-dev
-                  fonts-dejavu-core e2fsprogs util-linux)
+                  fonts-dejavu-core e2fsprogs util-linux
+                  g++-mingw-w64-x86-64-posix qt6-base-dev-tools wine wine64 xz-utils
+                  nsis dpkg-dev appstream desktop-file-utils
+                  xvfb xauth imagemagick xdotool)
 
 sorvane_missing_packages() {
   local missing=() p
@@ -40,4 +45,42 @@ sorvane_build() {
     cmake -S "$SORVANE_TOP" -B "$dir" -G Ninja "$@" || return 1
   fi
   cmake --build "$dir" || return 1
+}
+
+# ---- Windows: the cross build against the prebuilt SDK, run under wine
+
+SORVANE_WIN_BUILD=build-win
+SORVANE_WIN_SDK_ARCHIVE="$SORVANE_TOP/../shared/toolchains/win64-sdk.tar.xz"
+
+# The SDK unpacked once into the Windows build folder (<build-win>/sdk).
+sorvane_windows_sdk() {
+  local dir="$SORVANE_TOP/$SORVANE_WIN_BUILD"
+  if [ ! -f "$dir/sdk/.unpacked" ]; then
+    [ -f "$SORVANE_WIN_SDK_ARCHIVE" ] || { echo "No Windows SDK at $SORVANE_WIN_SDK_ARCHIVE" >&2; return 1; }
+    rm -rf "$dir/sdk" "$dir/sdk.tmp"
+    mkdir -p "$dir/sdk.tmp"
+    tar -xJf "$SORVANE_WIN_SDK_ARCHIVE" -C "$dir/sdk.tmp" || return 1
+    mv "$dir/sdk.tmp/win64-sdk" "$dir/sdk" && rmdir "$dir/sdk.tmp"
+    touch "$dir/sdk/.unpacked"
+  fi
+}
+
+# sorvane.exe, the bench programs and the Windows tests; CTest runs the tests through wine.
+sorvane_build_windows() {
+  sorvane_windows_sdk || return 1
+  local dir="$SORVANE_TOP/$SORVANE_WIN_BUILD"
+  sorvane_build "$SORVANE_WIN_BUILD" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$SORVANE_TOP/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_PREFIX_PATH="$dir/sdk" -DQT_HOST_PATH=/usr \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$SORVANE_TOP/tools/wine-test;$dir/sdk"
+}
+
+# A fresh wine prefix that reports Windows 10, made with TZ unset. Exports WINEPREFIX.
+sorvane_wine_prefix() {
+  export WINEPREFIX="$SORVANE_TOP/$SORVANE_WIN_BUILD/wineprefix" WINEDEBUG=-all
+  wineserver -k 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
+  env -u TZ wine wineboot --init >/dev/null 2>&1 || { echo "wineboot failed" >&2; return 1; }
+  env -u TZ wine winecfg -v win10 >/dev/null 2>&1 || { echo "winecfg -v win10 failed" >&2; return 1; }
+  env -u TZ wine cmd /c ver 2>/dev/null | grep -q ' 10\.0\.' || { echo "wine does not report Windows 10" >&2; return 1; }
 }

@@ -1,0 +1,20 @@
+# The Debian package (cpack -G DEB in the Linux build): the program, its icon,
+# desktop entry and AppStream metainfo. Library dependencies come from
+# dpkg-shlibdeps: the Qt plugins the program loads (X11 platform, ICO and SVG
+# images) ship in the same packages as the Qt libraries it links.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME sorvane)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Sorvane")
+set(CPACK_PACKAGE_CONTACT "Sorvane maintainers <maintainers@sorvane.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Put photos and videos back into the order they were taken")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Sorvane puts a folder of photos and videos back into the order in which they were taken and numbers them, \
+as copies in a new folder or renamed in place with a one-click undo.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://sorvane.invalid")
+include(CPack)
