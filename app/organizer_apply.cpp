@@ -291,10 +291,17 @@ RunResult apply_copy(const Plan& items, const Path& destination, bool fix_dates,
 
 namespace {
 
+// Only the item: its temporary name follows from the token and its number,
+// so a large folder does not hold a second path for every file.
 struct StagedItem {
     const Item* item;
-    Path temporary;
 };
+
+Path _temporary_path(const Path& folder, const QString& token, const Item& item)
+{
+    return folder
+        / paths::from_qstring(journal::temporary_name(token, item.number, paths::extension(paths::name(item.source))));
+}
 
 // Dates on a renamed entry itself: a link keeps its target's dates untouched,
 // wherever that file lies.
@@ -355,7 +362,7 @@ std::vector<StagedItem> _plan_rename(const Plan& items, const Path& folder, cons
             const QString temporary_name =
                 journal::temporary_name(token, item.number, paths::extension(paths::name(item.source)));
             code = writer.add(paths::exact_name(item.source), temporary_name, item.new_name, ino);
-            ready.push_back(StagedItem{&item, folder / paths::from_qstring(temporary_name)});
+            ready.push_back(StagedItem{&item});
         } catch (const FileError& error) {
             ++result.skipped;
             result.problems << _problem_line(item, error);
@@ -369,13 +376,14 @@ std::vector<StagedItem> _plan_rename(const Plan& items, const Path& folder, cons
 }
 
 // First pass: every item to a temporary name, which frees all of the plan's present names.
-std::vector<StagedItem> _stage_items(std::vector<StagedItem> ready, RunResult& result)
+std::vector<StagedItem> _stage_items(std::vector<StagedItem> ready, const Path& folder, const QString& token,
+                                     RunResult& result)
 {
     std::vector<StagedItem> staged;
     staged.reserve(ready.size());
     for (StagedItem& s : ready) {
         try {
-            _rename_noreplace(s.item->source, s.temporary);
+            _rename_noreplace(s.item->source, _temporary_path(folder, token, *s.item));
             staged.push_back(std::move(s));
         } catch (const FileError& error) {
             ++result.skipped;
@@ -388,27 +396,28 @@ std::vector<StagedItem> _stage_items(std::vector<StagedItem> ready, RunResult& r
 
 // Second pass for one item: its new name, or back to the old one. A file that
 // can take neither is reported under the temporary name it now has.
-void _finish_item(const StagedItem& s, const Path& folder, bool fix_dates, std::vector<UndoEntry>& undo,
-                  RunResult& result)
+void _finish_item(const StagedItem& s, const Path& folder, const QString& token, bool fix_dates,
+                  std::vector<UndoEntry>& undo, RunResult& result)
 {
     const Item& item = *s.item;
+    const Path temporary = _temporary_path(folder, token, item);
     const Path target = folder / paths::from_qstring(item.new_name);
     double mtime = 0.0;
     try {
-        mtime = _modification_time(s.temporary);
-        _rename_noreplace(s.temporary, target);
+        mtime = _modification_time(temporary);
+        _rename_noreplace(temporary, target);
         undo.push_back(UndoEntry{item.new_name, paths::exact_name(item.source), mtime});
         _count_renamed(item, fix_dates, target, result);
     } catch (const FileError& error) {
         ++result.skipped;
         try {
-            _rename_noreplace(s.temporary, item.source);
+            _rename_noreplace(temporary, item.source);
         } catch (const FileError&) {
             // Stuck under its temporary name: the record must know its old name.
             platform_fs::Status st;
-            if (platform_fs::status(s.temporary, false, st) == 0)
-                undo.push_back(UndoEntry{paths::exact_name(s.temporary), paths::exact_name(item.source), mtime});
-            result.problems << paths::name(s.temporary) + QStringLiteral(": ") + error.error_text();
+            if (platform_fs::status(temporary, false, st) == 0)
+                undo.push_back(UndoEntry{paths::exact_name(temporary), paths::exact_name(item.source), mtime});
+            result.problems << paths::name(temporary) + QStringLiteral(": ") + error.error_text();
             return;
         }
         result.problems << _problem_line(item, error);
@@ -460,9 +469,10 @@ RunResult apply_rename_in_place(const Plan& items, const Path& folder, bool fix_
     platform_fs::stop_point("journal-written");
 
     std::vector<UndoEntry> undo;
+    undo.reserve(ready.size());
     int done = 0;
-    for (const StagedItem& s : _stage_items(std::move(ready), result)) {
-        _finish_item(s, folder, fix_dates, undo, result);
+    for (const StagedItem& s : _stage_items(std::move(ready), folder, token, result)) {
+        _finish_item(s, folder, token, fix_dates, undo, result);
         platform_fs::stop_point("renamed");
         if (on_progress)
             on_progress(++done);
