@@ -73,6 +73,12 @@ QRadioButton {
     font-size: 14px;
     color: {INK_SOFT};
     spacing: 9px;
+    border: 1px solid transparent;
+    border-radius: 4px;
+    padding: 0px 2px;
+}
+QRadioButton:focus {
+    border-color: {ACCENT};
 }
 QRadioButton::indicator {
     width: 14px;
@@ -85,13 +91,23 @@ QRadioButton::indicator:unchecked {
 }
 QRadioButton::indicator:checked {
     border: 4px solid {ACCENT};
-    border-radius: 11px;
+    border-radius: 8px;
     background: {SURFACE};
+    width: 8px;
+    height: 8px;
 }
 QRadioButton::indicator:disabled {
     border: 1px solid {LINE_SOFT};
     border-radius: 8px;
     background: {SURFACE_2};
+}
+QRadioButton::indicator:checked:disabled {
+    border: 4px solid {LINE};
+    width: 8px;
+    height: 8px;
+}
+QRadioButton:disabled {
+    color: {MUTED};
 }
 
 /* ---------- settings ---------- */
@@ -145,7 +161,8 @@ QCheckBox::indicator:disabled {
 }
 QPushButton#optionsToggle {
     background: transparent;
-    border: none;
+    border: 1px solid transparent;
+    border-radius: 4px;
     color: {MUTED};
     font-size: 13px;
     padding: 2px;
@@ -153,6 +170,12 @@ QPushButton#optionsToggle {
 }
 QPushButton#optionsToggle:hover {
     color: {INK_SOFT};
+}
+QPushButton#optionsToggle:focus {
+    border-color: {ACCENT};
+}
+QPushButton#optionsToggle:disabled {
+    color: {LINE};
 }
 #optionsPanel, #destinationBox {
     background: {SURFACE_2};
@@ -196,6 +219,35 @@ QComboBox QAbstractItemView {
     outline: none;
     padding: 4px;
 }
+QComboBox::down-arrow {
+    image: url(":/sorvane/arrow.svg");
+    width: 10px;
+    height: 6px;
+}
+QComboBox:focus {
+    border-color: {ACCENT};
+}
+QComboBox:disabled {
+    color: {MUTED};
+    background: {SURFACE_2};
+}
+QComboBox QAbstractItemView::item {
+    padding: 4px 6px;
+}
+QComboBox QAbstractItemView::item:selected, QComboBox QAbstractItemView::item:hover {
+    background: {ACCENT_WASH};
+    color: {INK};
+    padding: 4px 6px;
+}
+#optionsPanel QComboBox {
+    background: {SURFACE};
+}
+#optionsPanel QComboBox:disabled {
+    background: {SURFACE_2};
+}
+#optionsPanel QComboBox QAbstractItemView {
+    background: {SURFACE};
+}
 
 /* ---------- the one big button ---------- */
 #primaryButton {
@@ -217,6 +269,10 @@ QComboBox QAbstractItemView {
     background: {LINE};
     color: {MUTED};
 }
+#primaryButton:focus {
+    border: 2px solid {INK};
+    padding: 13px;
+}
 QPushButton#ghostButton {
     background: {SURFACE};
     border: 1px solid {LINE};
@@ -227,6 +283,10 @@ QPushButton#ghostButton {
 }
 QPushButton#ghostButton:hover {
     border-color: {MUTED};
+}
+QPushButton#ghostButton:focus {
+    border: 2px solid {ACCENT};
+    padding: 8px 15px;
 }
 QPushButton#darkButton {
     background: {INK};
@@ -240,13 +300,25 @@ QPushButton#darkButton {
 QPushButton#darkButton:hover {
     background: #26364B;
 }
+QPushButton#darkButton:focus {
+    border: 2px solid {ACCENT};
+    padding: 8px 15px;
+}
 QPushButton#linkButton {
     background: transparent;
-    border: none;
+    border: 1px solid transparent;
+    border-radius: 4px;
     color: {ACCENT};
     font-size: 13px;
     text-decoration: underline;
     padding: 2px;
+}
+QPushButton#linkButton:focus {
+    border-color: {ACCENT};
+}
+QPushButton#linkButton:disabled {
+    color: {MUTED};
+    text-decoration: none;
 }
 
 /* ---------- progress ---------- */
@@ -285,15 +357,78 @@ QProgressBar::chunk {
     font-weight: 600;
     color: {INK};
 }
+#successTick[outcome="partial"], #successTick[outcome="nothing"] {
+    background: {ACCENT_WASH};
+    color: {LOCK};
+}
 #successBody {
     font-size: 14px;
     color: {MUTED};
+}
+#problemList {
+    background: {SURFACE};
+    border: 1px solid {LINE};
+    border-radius: 6px;
+    color: {INK_SOFT};
+    font-size: 12px;
+    padding: 4px;
+    selection-background-color: {ACCENT_WASH};
+    selection-color: {INK};
+}
+#problemList:focus {
+    border-color: {ACCENT};
+}
+#donePage {
+    border: 2px dashed transparent;
+    border-radius: 8px;
+}
+#donePage[state="hover"] {
+    background: {ACCENT_WASH};
+    border: 2px dashed {ACCENT};
+}
+#successHeadline, #successBody {
+    background: transparent;
 }
 
 /* ---------- status strip along the bottom ---------- */
 #statusStrip {
     color: {MUTED};
     font-size: 12px;
+}
+
+/* ---------- scroll bars, seen only when the window is smaller than its pages ---------- */
+QScrollBar:vertical {
+    background: transparent;
+    width: 10px;
+    margin: 0px;
+}
+QScrollBar:horizontal {
+    background: transparent;
+    height: 10px;
+    margin: 0px;
+}
+QScrollBar::handle {
+    background: {LINE};
+    border-radius: 3px;
+    margin: 2px;
+}
+QScrollBar::handle:vertical {
+    min-height: 32px;
+}
+QScrollBar::handle:horizontal {
+    min-width: 32px;
+}
+QScrollBar::handle:hover {
+    background: {MUTED};
+}
+QScrollBar::add-line, QScrollBar::sub-line {
+    width: 0px;
+    height: 0px;
+    border: none;
+    background: none;
+}
+QScrollBar::add-page, QScrollBar::sub-page {
+    background: none;
 }
 
 QMessageBox {

@@ -15,7 +15,11 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMimeData>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollArea>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyle>
@@ -24,6 +28,7 @@
 #include <exception>
 #include <system_error>
 
+using ui_main::_count_of;
 using ui_main::_count_text;
 using ui_main::_named_label;
 using ui_main::_pointing_button;
@@ -45,6 +50,31 @@ QString window_stylesheet()
         assets.clear();
     }
     return style::stylesheet(assets);
+}
+
+// The designed size where it fits; on a small or highly scaled screen no more
+// than the screen offers, keeping room for the window's frame. The pages scroll.
+QSize window_size(const QScreen* screen)
+{
+    const QSize designed(760, 660);
+    if (!screen)
+        return designed;
+    const QSize frame(16, 48);
+    const QSize room = screen->availableGeometry().size() - frame;
+    return designed.boundedTo(room.expandedTo(QSize(320, 240)));
+}
+
+// A page inside a scroll area that only scrolls when the window is smaller
+// than the page needs, as on a small or highly scaled screen.
+QScrollArea* scrollable(QWidget* page)
+{
+    auto* area = new QScrollArea;
+    area->setObjectName(QStringLiteral("pageScroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setWidget(page);
+    return area;
 }
 
 bool is_folder(const Path& path)
@@ -88,6 +118,57 @@ QString ui_main::_count_text(int n)
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(n);
 }
 
+QString ui_main::_count_of(int n, const QString& one, const QString& many)
+{
+    return _count_text(n) + QLatin1Char(' ') + (n == 1 ? one : many);
+}
+
+QString ui_main::_fitted_name(const QString& name, const QWidget* label, int max_width)
+{
+    const_cast<QWidget*>(label)->ensurePolished(); // the style sheet sets the font
+    return label->fontMetrics().elidedText(name, Qt::ElideMiddle, max_width);
+}
+
+QString ui_main::_plain(const QString& rich_text)
+{
+    QString text = rich_text;
+    return text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+}
+
+ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    // The layout gives the width; the text never asks for more.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setMinimumWidth(1);
+}
+
+void ElidedLabel::set_full_text(const QString& text)
+{
+    _full = text;
+    _elide();
+}
+
+void ElidedLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    _elide();
+}
+
+void ElidedLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        _elide();
+}
+
+void ElidedLabel::_elide()
+{
+    const QString shown = fontMetrics().elidedText(_full, Qt::ElideMiddle, contentsRect().width());
+    if (shown != text())
+        setText(shown);
+}
+
 QLabel* ui_main::_named_label(const QString& text, const QString& object_name)
 {
     auto* label = new QLabel(text);
@@ -100,24 +181,30 @@ QPushButton* ui_main::_pointing_button(const QString& text, const QString& objec
     auto* button = new QPushButton(text);
     button->setObjectName(object_name);
     button->setCursor(Qt::PointingHandCursor);
+    button->setAutoDefault(true); // Enter presses the button that has the focus
     return button;
 }
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(config::APP_NAME);
-    setFixedSize(760, 660);
+    setFixedSize(window_size(screen()));
     setAcceptDrops(true);
     // Set before any child exists, so every widget is polished with it once.
     setStyleSheet(window_stylesheet());
 
     auto* central = new QWidget;
     auto* outer = new QVBoxLayout(central);
-    outer->setContentsMargins(34, 28, 34, 18);
+    // Narrower margins when the screen cannot give the designed size.
+    const bool compact = width() < 760 || height() < 660;
+    outer->setContentsMargins(compact ? QMargins(12, 10, 12, 8) : QMargins(34, 28, 34, 18));
     outer->setSpacing(14);
     stack = new QStackedWidget;
-    stack->insertWidget(PAGE_WORK, _build_work_page());
-    stack->insertWidget(PAGE_DONE, _build_done_page());
+    work_scroll = scrollable(_build_work_page());
+    stack->insertWidget(PAGE_WORK, work_scroll);
+    stack->insertWidget(PAGE_DONE, scrollable(_build_done_page()));
+    if (compact)
+        done_page->layout()->setContentsMargins(16, 12, 16, 12);
     outer->addWidget(stack, 1);
     outer->addLayout(_build_status_strip());
     setCentralWidget(central);
@@ -149,13 +236,16 @@ QWidget* MainWindow::_build_work_page()
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(16);
+    // 12, not 16: with the nested-folder question and the naming options both
+    // open, the page needs this much less to fit the window without scrolling.
+    layout->setSpacing(12);
 
     layout->addWidget(_build_drop_area(), 1);
     layout->addWidget(_build_recover_box());
     layout->addWidget(_build_summary());
     layout->addWidget(_build_destination());
-    layout->addWidget(_build_options());
+    options_box = _build_options();
+    layout->addWidget(options_box);
 
     filler = new QWidget;
     filler->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
@@ -165,6 +255,8 @@ QWidget* MainWindow::_build_work_page()
     layout->addWidget(_build_progress());
 
     primary_button = _pointing_button(config::APP_NAME, QStringLiteral("primaryButton"));
+    primary_button->setDefault(true);
+    primary_button->setAccessibleName(config::APP_NAME);
     connect(primary_button, &QPushButton::clicked, this, &MainWindow::_start);
     layout->addWidget(primary_button);
     return page;
@@ -176,6 +268,8 @@ QFrame* MainWindow::_build_drop_area()
     drop_area->setObjectName(QStringLiteral("dropArea"));
     drop_area->setProperty("state", STATE_EMPTY);
     drop_area->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    drop_area->setAccessibleName(QStringLiteral("Photo folder"));
+    drop_area->setAccessibleDescription(QStringLiteral("Drag and drop your messy photo folder here"));
     auto* layout = new QVBoxLayout(drop_area);
     layout->setContentsMargins(24, 20, 24, 20);
     layout->setSpacing(0);
@@ -211,9 +305,10 @@ QWidget* MainWindow::_build_empty_view()
     or_label->setAlignment(Qt::AlignCenter);
     layout->addWidget(or_label);
 
-    auto* choose = _pointing_button(QStringLiteral("Choose a folder…"), QStringLiteral("ghostButton"));
-    connect(choose, &QPushButton::clicked, this, &MainWindow::_browse);
-    layout->addWidget(choose, 0, Qt::AlignHCenter);
+    choose_button = _pointing_button(QStringLiteral("Choose a folder…"), QStringLiteral("ghostButton"));
+    choose_button->setAccessibleDescription(QStringLiteral("Pick the folder that holds your photos"));
+    connect(choose_button, &QPushButton::clicked, this, &MainWindow::_browse);
+    layout->addWidget(choose_button, 0, Qt::AlignHCenter);
     return view;
 }
 
@@ -234,16 +329,17 @@ QWidget* MainWindow::_build_loaded_view()
     auto* column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(1);
-    folder_name = _named_label(QString(), QStringLiteral("folderName"));
-    folder_name->setTextFormat(Qt::PlainText); // a folder's name is never markup
+    folder_name = new ElidedLabel; // plain text: a folder's name is never markup
+    folder_name->setObjectName(QStringLiteral("folderName"));
     folder_count = _named_label(QString(), QStringLiteral("folderCount"));
     column->addWidget(folder_name);
     column->addWidget(folder_count);
     row->addLayout(column, 1);
 
-    auto* change = _pointing_button(QStringLiteral("Change"), QStringLiteral("linkButton"));
-    connect(change, &QPushButton::clicked, this, &MainWindow::_browse);
-    row->addWidget(change, 0, Qt::AlignVCenter);
+    change_button = _pointing_button(QStringLiteral("Change"), QStringLiteral("linkButton"));
+    change_button->setAccessibleDescription(QStringLiteral("Choose a different folder"));
+    connect(change_button, &QPushButton::clicked, this, &MainWindow::_browse);
+    row->addWidget(change_button, 0, Qt::AlignVCenter);
 
     layout->addLayout(row);
     return view;
@@ -254,7 +350,7 @@ QFrame* MainWindow::_build_nested_panel()
     auto* panel = new QFrame;
     panel->setObjectName(QStringLiteral("nestedPanel"));
     auto* layout = new QVBoxLayout(panel);
-    layout->setContentsMargins(4, 14, 4, 2);
+    layout->setContentsMargins(4, 10, 4, 2); // 14 in the first design; see the work page's spacing
     layout->setSpacing(8);
 
     nested_question = _named_label(QString(), QStringLiteral("nestedQuestion"));
@@ -362,22 +458,39 @@ void MainWindow::_set_drop_state(const QString& state)
     drop_area->setProperty("state", state);
     drop_area->style()->unpolish(drop_area);
     drop_area->style()->polish(drop_area);
+    // The done page has no drop area; it lights up as a whole under a drag.
+    done_page->setProperty("state", state == STATE_HOVER ? STATE_HOVER : QString());
+    done_page->style()->unpolish(done_page);
+    done_page->style()->polish(done_page);
     drop_icon->set_colour(state == STATE_HOVER ? style::ACCENT : style::MUTED);
-    const bool filled = state == STATE_FILLED;
-    drop_area->setSizePolicy(QSizePolicy::Preferred, filled ? QSizePolicy::Maximum : QSizePolicy::Expanding);
-    filler->setVisible(filled);
+    // A loaded folder keeps its layout under a drag: only the look changes,
+    // nothing below the drop area is pushed down.
+    const bool loaded = report.has_value();
+    drop_area->setSizePolicy(QSizePolicy::Preferred, loaded ? QSizePolicy::Maximum : QSizePolicy::Expanding);
+    // A loaded folder's row needs less air above and below than the empty view.
+    drop_area->layout()->setContentsMargins(24, loaded ? 14 : 20, 24, loaded ? 14 : 20);
+    filler->setVisible(loaded);
 }
 
 // ---------------------------------------------------------------- loading a folder
 
 void MainWindow::_browse()
 {
+    const int results_before = _runs_finished;
     const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Choose your photo folder"));
-    if (!chosen.isEmpty())
-        _load_folder(paths::from_qstring(chosen));
+    if (chosen.isEmpty())
+        return;
+    // A result that arrived while the chooser was open has not been seen yet:
+    // it stays on screen, and the chosen folder waits behind it.
+    _take_folder(paths::from_qstring(chosen), _worker_running() || _runs_finished != results_before);
 }
 
 void MainWindow::_load_folder(const Path& chosen)
+{
+    _take_folder(chosen, _worker_running());
+}
+
+void MainWindow::_take_folder(const Path& chosen, bool hold)
 {
     const Path folder = without_trailing_separator(chosen);
     scanner::FolderReport inspected = scanner::inspect(folder);
@@ -389,6 +502,18 @@ void MainWindow::_load_folder(const Path& chosen)
                      .arg(paths::name(folder)));
         return;
     }
+    _set_drop_state(report ? STATE_FILLED : STATE_EMPTY);
+    if (hold) {
+        next_report = std::move(inspected);
+    } else {
+        next_report.reset();
+        _show_report(std::move(inspected));
+    }
+    _show_next_folder_note();
+}
+
+void MainWindow::_show_report(scanner::FolderReport inspected)
+{
     report = std::move(inspected);
     stack->setCurrentIndex(PAGE_WORK);
     empty_view->hide();
@@ -396,20 +521,26 @@ void MainWindow::_load_folder(const Path& chosen)
     _set_drop_state(STATE_FILLED);
 
     const scanner::FolderReport& r = *report;
-    folder_name->setText(paths::name(r.root));
+    folder_name->set_full_text(paths::name(r.root));
+    folder_name->setToolTip(paths::to_qstring(r.root));
+    folder_name->setAccessibleDescription(paths::to_qstring(r.root));
+    change_button->setAccessibleDescription(
+        QStringLiteral("Choose a different folder instead of “%1”").arg(paths::name(r.root)));
     const int shown = r.has_subfolders() ? r.total_count() : r.top_level_count();
-    folder_count->setText(QStringLiteral("%1 photos and videos").arg(_count_text(shown)));
+    folder_count->setText(_count_of(shown, QStringLiteral("photo or video"), QStringLiteral("photos and videos")));
 
     if (r.has_subfolders()) {
         const int count = int(r.subfolders.size());
         nested_question->setText(
-            count == 1 ? QStringLiteral("There is 1 more folder inside this one. What should I do with them?")
+            count == 1 ? QStringLiteral("There is 1 more folder inside this one. What should I do with it?")
                        : QStringLiteral("There are %1 more folders inside this one. What should I do with them?")
                              .arg(count));
         radio_all->setText(count > 1 ? QStringLiteral("This folder and the %1 inside it").arg(count)
                                      : QStringLiteral("This folder and the one inside it"));
-        count_this->setText(QStringLiteral("%1 photos").arg(_count_text(r.top_level_count())));
-        count_all->setText(QStringLiteral("%1 photos").arg(_count_text(r.total_count())));
+        count_this->setText(_count_of(r.top_level_count(), QStringLiteral("photo"), QStringLiteral("photos")));
+        count_all->setText(_count_of(r.total_count(), QStringLiteral("photo"), QStringLiteral("photos")));
+        radio_this->setAccessibleDescription(count_this->text());
+        radio_all->setAccessibleDescription(count_all->text());
         (r.default_include_subfolders() ? radio_all : radio_this)->setChecked(true);
         nested_panel->show();
     } else {
@@ -419,6 +550,10 @@ void MainWindow::_load_folder(const Path& chosen)
     _refresh_summary();
     _show_recovery();
     _update_controls();
+    if (primary_button->isEnabled())
+        primary_button->setFocus(Qt::OtherFocusReason);
+    else if (!_worker_running())
+        change_button->setFocus(Qt::OtherFocusReason);
 }
 
 int MainWindow::_selected_files_count() const
@@ -432,8 +567,33 @@ int MainWindow::_selected_files_count() const
 
 void MainWindow::_update_controls()
 {
-    primary_button->setEnabled(report && _selected_files_count() > 0 && !_worker_running() && !_recovery_pending());
+    const bool running = _worker_running();
+    primary_button->setEnabled(report && _selected_files_count() > 0 && !running && !_recovery_pending());
     primary_button->setText(_button_text());
+    _set_choices_enabled(!running && !_closing);
+}
+
+void MainWindow::_set_choices_enabled(bool enabled)
+{
+    // The folder, its nested-folder answer, copy or rename and the naming
+    // style were handed to the job when it started; while it runs they could
+    // only mislead. A folder may still be dropped: it waits for the job.
+    drop_area->setEnabled(enabled);
+    destination_box->setEnabled(enabled);
+    options_box->setEnabled(enabled);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Enter on a control that is not a button presses the page's main button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        QPushButton* target = stack->currentIndex() == PAGE_DONE ? _done_page_default() : primary_button;
+        if (target && target->isVisible() && target->isEnabled()) {
+            target->click();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::_on_choice_changed()

@@ -7,6 +7,7 @@
 #include "style.h"
 #include "worker.h"
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QString>
@@ -20,10 +21,12 @@ class QButtonGroup;
 class QComboBox;
 class QDropEvent;
 class QFrame;
-class QLabel;
+class QKeyEvent;
+class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QStackedWidget;
 
 // The outline folder with a small photo inside, drawn in one colour.
@@ -42,6 +45,24 @@ private:
     QString _colour;
 };
 
+// A one-line label that shows as much of its text as fits, cut in the
+// middle with "…" rather than clipped part-way through a letter.
+class ElidedLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ElidedLabel(QWidget* parent = nullptr);
+    void set_full_text(const QString& text);
+    const QString& full_text() const { return _full; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void _elide();
+    QString _full;
+};
+
 namespace ui_main {
 namespace detail {
 // The SVG text of the folder picture; "{c}" stands for the colour.
@@ -49,6 +70,13 @@ extern const QString FOLDER_SVG;
 } // namespace detail
 // Counts shown to the user, with a comma between groups of three digits: "1,234".
 QString _count_text(int n);
+// "1 photo", "1,234 photos": the count with the noun that agrees with it.
+QString _count_of(int n, const QString& one, const QString& many);
+// A name to quote inside a sentence, cut in the middle with "…" when wider
+// than `max_width` pixels in the label's font.
+QString _fitted_name(const QString& name, const QWidget* label, int max_width);
+// The text a screen reader reads for a rich-text sentence: the markup removed.
+QString _plain(const QString& rich_text);
 // A label or a button with the object name that the style addresses; buttons
 // get the pointing-hand cursor.
 QLabel* _named_label(const QString& text, const QString& object_name);
@@ -74,16 +102,22 @@ public:
     std::optional<scanner::FolderReport> report;
     std::unique_ptr<::worker::OrganiseWorker> worker;
     std::optional<::worker::Outcome> last_outcome;
+    // A folder chosen while a job ran, or while its result was not yet seen:
+    // shown once the user leaves that job's result.
+    std::optional<scanner::FolderReport> next_report;
 
     // ---- widgets (owned by the window through Qt's parent tree)
     QStackedWidget* stack = nullptr;
+    QScrollArea* work_scroll = nullptr;
     QFrame* drop_area = nullptr;
     QWidget* empty_view = nullptr;
     QWidget* loaded_view = nullptr;
     QFrame* nested_panel = nullptr;
     FolderIcon* drop_icon = nullptr;
     FolderIcon* loaded_icon = nullptr;
-    QLabel* folder_name = nullptr;
+    ElidedLabel* folder_name = nullptr;
+    QPushButton* choose_button = nullptr;
+    QPushButton* change_button = nullptr;
     QLabel* folder_count = nullptr;
     QLabel* nested_question = nullptr;
     QRadioButton* radio_this = nullptr;
@@ -101,6 +135,7 @@ public:
     QRadioButton* radio_place = nullptr;
     QButtonGroup* place_group = nullptr;
     QLabel* place_hint = nullptr;
+    QWidget* options_box = nullptr;
     QPushButton* options_toggle = nullptr;
     QFrame* options_panel = nullptr;
     QComboBox* name_style = nullptr;
@@ -109,6 +144,9 @@ public:
     QProgressBar* progress_bar = nullptr;
     QLabel* progress_label = nullptr;
     QLabel* progress_count = nullptr;
+    QLabel* progress_next = nullptr;
+    QWidget* done_page = nullptr;
+    QLabel* success_tick = nullptr;
     QLabel* success_headline = nullptr;
     QLabel* success_body = nullptr;
     QPushButton* btn_open = nullptr;
@@ -117,6 +155,7 @@ public:
     QFrame* recover_box = nullptr;
     QLabel* recover_text = nullptr;
     QPushButton* btn_recover = nullptr;
+    QPlainTextEdit* problem_list = nullptr;
 
     // ---- folder intake
     std::vector<Path> _paths_from(const QDropEvent* event) const;
@@ -126,6 +165,8 @@ public:
     int _selected_files_count() const;
     void _update_controls();
     void _on_choice_changed();
+    // Shows an inspected folder that holds photos on the work page.
+    void _show_report(scanner::FolderReport inspected);
 
     // ---- summary, options, run, results and undo
     void _refresh_summary();
@@ -166,8 +207,19 @@ protected:
     void dragLeaveEvent(QDragLeaveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The choices that cannot reach a running job are disabled while it runs.
+    void _set_choices_enabled(bool enabled);
+    // Inspects `folder`; with photos it is shown at once, or kept as the next
+    // folder when `hold` (a job runs or its result has not been seen yet).
+    void _take_folder(const Path& folder, bool hold);
+    void _show_next_folder_note();
+    void _show_outcome(const ::worker::Outcome& outcome);
+    QPushButton* _done_page_default() const;
+    int _runs_finished = 0;  // results that have arrived, to tell a result that came while the chooser was open
+    bool _closing = false;   // closed during a job: the window stays until the job has ended
     bool _worker_running() const;
     void _fit_progress_count(int total);
     int _count_fitted_for = -1; // the total progress_count is sized for

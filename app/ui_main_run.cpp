@@ -1,5 +1,5 @@
-// The window's second half: what the button will do, the run on its own
-// thread, the done page, opening the result, undo and starting over.
+// The work page's lower half: what the button will do, the choices, and the
+// run on its own thread with its progress; closing while it runs.
 
 #include "ui_main.h"
 
@@ -9,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QStyledItemDelegate>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <exception>
 
+using ui_main::_count_of;
 using ui_main::_count_text;
 using ui_main::_named_label;
 using ui_main::_pointing_button;
@@ -32,13 +34,15 @@ namespace {
 
 const QString TOGGLE_CLOSED = QStringLiteral("▸  Naming options");
 const QString TOGGLE_OPEN = QStringLiteral("▾  Naming options");
-constexpr int CLOSE_WAIT_MS = 3000;
-constexpr int PROBLEM_LINES_SHOWN = 5;
+const QString READING = QStringLiteral("Reading the date on each photo…");
+const QString FINISHING = QStringLiteral("Finishing the current folder…");
 
+// 12 pixels above and below rather than 14, and 8 between the destination
+// choices rather than 10: with every panel open the work page fits the window.
 QVBoxLayout* box_layout(QWidget* owner, int spacing)
 {
     auto* layout = new QVBoxLayout(owner);
-    layout->setContentsMargins(18, 14, 18, 14);
+    layout->setContentsMargins(18, 12, 18, 12);
     layout->setSpacing(spacing);
     return layout;
 }
@@ -64,8 +68,10 @@ QFrame* MainWindow::_build_destination()
 {
     destination_box = new QFrame;
     destination_box->setObjectName(QStringLiteral("destinationBox"));
-    auto* layout = box_layout(destination_box, 10);
-    layout->addWidget(_named_label(QStringLiteral("What should happen to the photos?"), QStringLiteral("optionLabel")));
+    auto* layout = box_layout(destination_box, 8);
+    auto* question = _named_label(QStringLiteral("What should happen to the photos?"), QStringLiteral("optionLabel"));
+    layout->addWidget(question);
+    destination_box->setAccessibleName(question->text());
 
     radio_copy = new QRadioButton(QStringLiteral("Put fixed copies in a new folder"));
     radio_copy->setCursor(Qt::PointingHandCursor);
@@ -101,6 +107,9 @@ QWidget* MainWindow::_build_options()
     layout->setSpacing(10);
 
     options_toggle = _pointing_button(TOGGLE_CLOSED, QStringLiteral("optionsToggle"));
+    options_toggle->setAccessibleName(QStringLiteral("Naming options"));
+    options_toggle->setAccessibleDescription(QStringLiteral("Shows how the photos will be named"));
+    options_toggle->setCheckable(false);
     connect(options_toggle, &QPushButton::clicked, this, &MainWindow::_toggle_options);
     layout->addWidget(options_toggle, 0, Qt::AlignLeft);
 
@@ -109,12 +118,19 @@ QWidget* MainWindow::_build_options()
     auto* panel_layout = box_layout(options_panel, 12);
     auto* row = new QHBoxLayout;
     row->setSpacing(11);
-    row->addWidget(_named_label(QStringLiteral("Name the photos like:"), QStringLiteral("optionLabel")));
+    auto* name_label = _named_label(QStringLiteral("Name the photos like:"), QStringLiteral("optionLabel"));
+    row->addWidget(name_label);
     name_style = new QComboBox;
     name_style->setCursor(Qt::PointingHandCursor);
     for (const QString& key : organizer::NAME_STYLE_ORDER)
         name_style->addItem(organizer::NAME_STYLE_LABELS.value(key), key);
     name_style->setCurrentIndex(0);
+    name_label->setBuddy(name_style);
+    name_style->setAccessibleName(QStringLiteral("Name the photos like"));
+    name_style->setAccessibleDescription(QStringLiteral("The new name of each photo, after its number"));
+    // The default delegate draws the list like a menu and ignores the style
+    // sheet's item rules, so nothing showed as highlighted.
+    name_style->setItemDelegate(new QStyledItemDelegate(name_style));
     row->addWidget(name_style);
     row->addStretch();
     panel_layout->addLayout(row);
@@ -141,6 +157,10 @@ QWidget* MainWindow::_build_progress()
     progress_bar = new QProgressBar;
     progress_bar->setTextVisible(false);
     progress_bar->setFixedHeight(7);
+    // Reachable by Tab, and where the focus goes when a run starts, so that a
+    // screen reader follows the progress.
+    progress_bar->setFocusPolicy(Qt::TabFocus);
+    progress_bar->setAccessibleName(QStringLiteral("Progress"));
     layout->addWidget(progress_bar);
 
     auto* row = new QHBoxLayout;
@@ -150,51 +170,12 @@ QWidget* MainWindow::_build_progress()
     row->addStretch();
     row->addWidget(progress_count);
     layout->addLayout(row);
+    progress_next = _named_label(QString(), QStringLiteral("progressLabel"));
+    progress_next->setTextFormat(Qt::PlainText); // it quotes a folder's name
+    progress_next->hide();
+    layout->addWidget(progress_next);
     progress_box->hide();
     return progress_box;
-}
-
-QWidget* MainWindow::_build_done_page()
-{
-    auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(70, 24, 70, 24);
-    layout->setSpacing(14);
-    layout->addStretch(1);
-
-    auto* tick = _named_label(QStringLiteral("✓"), QStringLiteral("successTick"));
-    tick->setFixedSize(52, 52);
-    tick->setAlignment(Qt::AlignCenter);
-    layout->addWidget(tick, 0, Qt::AlignCenter);
-
-    success_headline = _named_label(QStringLiteral("Success! Your photos are now in chronological order."),
-                                   QStringLiteral("successHeadline"));
-    success_headline->setAlignment(Qt::AlignCenter);
-    success_headline->setWordWrap(true);
-    layout->addWidget(success_headline);
-
-    success_body = _named_label(QString(), QStringLiteral("successBody"));
-    success_body->setTextFormat(Qt::PlainText); // it quotes a folder's name
-    success_body->setAlignment(Qt::AlignCenter);
-    success_body->setWordWrap(true);
-    layout->addWidget(success_body);
-    layout->addSpacing(4);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
-    buttons->setAlignment(Qt::AlignCenter);
-    btn_open = _pointing_button(QStringLiteral("Open the folder"), QStringLiteral("darkButton"));
-    btn_undo = _pointing_button(QStringLiteral("Undo this"), QStringLiteral("ghostButton"));
-    btn_again = _pointing_button(QStringLiteral("Fix another folder"), QStringLiteral("ghostButton"));
-    connect(btn_open, &QPushButton::clicked, this, &MainWindow::_open_result);
-    connect(btn_undo, &QPushButton::clicked, this, &MainWindow::_undo);
-    connect(btn_again, &QPushButton::clicked, this, &MainWindow::_reset);
-    buttons->addWidget(btn_open);
-    buttons->addWidget(btn_undo);
-    buttons->addWidget(btn_again);
-    layout->addLayout(buttons);
-    layout->addStretch(1);
-    return page;
 }
 
 // ---------------------------------------------------------------- what the button will do
@@ -207,9 +188,14 @@ void MainWindow::_refresh_summary()
         return;
     }
     destination_box->show();
-    summary_text->setText(QStringLiteral("All <b>%1</b> photos and videos will be put in order.")
-                              .arg(_count_text(_selected_files_count())));
-    summary_box->show();
+    const int total = _selected_files_count();
+    summary_text->setText(total == 1 ? QStringLiteral("The <b>1</b> photo or video will be put in order.")
+                                     : QStringLiteral("All <b>%1</b> photos and videos will be put in order.")
+                                           .arg(_count_text(total)));
+    summary_text->setAccessibleName(ui_main::_plain(summary_text->text()));
+    primary_button->setAccessibleDescription(summary_text->accessibleName());
+    // While a job runs its progress takes the summary's place.
+    summary_box->setVisible(progress_box->isHidden());
     _refresh_place_hint();
 }
 
@@ -224,13 +210,18 @@ void MainWindow::_refresh_place_hint()
 {
     if (!report)
         return;
+    const int longest_name = 300; // pixels; a longer name is cut in the middle
     if (radio_copy->isChecked())
         place_hint->setText(QStringLiteral("A new folder called “%1” appears next to this one. "
                                            "Your originals are never touched.")
-                                .arg(_copy_folder_name()));
+                                .arg(ui_main::_fitted_name(_copy_folder_name(), place_hint, longest_name)));
     else
         place_hint->setText(QStringLiteral("The photos inside “%1” are renamed. A one-click undo is saved in the folder.")
-                                .arg(paths::name(report->root)));
+                                .arg(ui_main::_fitted_name(paths::name(report->root), place_hint, longest_name)));
+    place_hint->setToolTip(paths::to_qstring(radio_copy->isChecked() ? report->root.parent_path() / paths::from_qstring(_copy_folder_name())
+                                                                     : report->root));
+    radio_copy->setAccessibleDescription(radio_copy->isChecked() ? place_hint->text() : QString());
+    radio_place->setAccessibleDescription(radio_place->isChecked() ? place_hint->text() : QString());
 }
 
 QString MainWindow::_button_text() const
@@ -243,18 +234,23 @@ void MainWindow::_toggle_options()
     const bool open = options_panel->isHidden();
     options_panel->setVisible(open);
     options_toggle->setText(open ? TOGGLE_OPEN : TOGGLE_CLOSED);
+    options_toggle->setAccessibleDescription(open ? QStringLiteral("Hides the naming style")
+                                                  : QStringLiteral("Shows how the photos will be named"));
 }
 
 void MainWindow::_naming_changed(int)
 {
-    naming_warning->setVisible(organizer::NAME_STYLES_THAT_REPLACE.contains(name_style->currentData().toString()));
+    const bool warns = organizer::NAME_STYLES_THAT_REPLACE.contains(name_style->currentData().toString());
+    naming_warning->setVisible(warns);
+    name_style->setAccessibleDescription(warns ? naming_warning->text()
+                                               : QStringLiteral("The new name of each photo, after its number"));
 }
 
 // ---------------------------------------------------------------- the run
 
 void MainWindow::_start()
 {
-    if (!report)
+    if (!report || _closing)
         return;
     if (_worker_running())
         return; // one job at a time; the button is disabled, this guards other callers
@@ -270,14 +266,19 @@ void MainWindow::_start()
     worker = std::move(job);
 
     progress_bar->setValue(0);
-    progress_label->setText(QStringLiteral("Reading the date on each photo…"));
+    progress_label->setText(READING);
+    progress_bar->setAccessibleDescription(READING);
     progress_count->clear();
     progress_box->show();
     summary_box->hide();
     options_panel->hide();
     options_toggle->setText(TOGGLE_CLOSED);
+    _show_next_folder_note();
 
     worker->start();
+    // The button and the choices are disabled now; the focus goes to the
+    // progress rather than to whatever control happens to come next.
+    progress_bar->setFocus(Qt::OtherFocusReason);
     _update_controls();
 }
 
@@ -314,7 +315,11 @@ void MainWindow::_on_progress(int done, int total, const QString& message)
         _fit_progress_count(total);
     progress_bar->setMaximum(total == 0 ? 1 : total);
     progress_bar->setValue(done);
-    progress_label->setText(message);
+    const QString& shown = _closing ? FINISHING : message;
+    if (progress_label->text() != shown) {
+        progress_label->setText(shown);
+        progress_bar->setAccessibleDescription(shown);
+    }
     progress_count->setText(QStringLiteral("%1 of %2").arg(_count_text(done), _count_text(total)));
 }
 
@@ -323,95 +328,63 @@ void MainWindow::_on_failed(const QString& reason)
     progress_box->hide();
     _refresh_summary();
     _update_controls();
-    if (reason == worker::NO_PHOTOS) {
+    if (_closing)
+        return; // the window closes as soon as the thread has ended
+    if (reason == worker::NO_PHOTOS)
         _message(QMessageBox::Information, QStringLiteral("There are no photos in the part of the folder you chose."));
+    else
+        _message(QMessageBox::Warning,
+                 QStringLiteral("Something stopped the app part-way through:\n\n%1\n\n"
+                                "Nothing has been deleted. Close any programs using these photos and try again.")
+                     .arg(reason));
+    if (next_report) {
+        scanner::FolderReport next = std::move(*next_report);
+        next_report.reset();
+        _show_report(std::move(next));
+        _show_next_folder_note();
+    } else if (primary_button->isEnabled()) {
+        primary_button->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void MainWindow::_show_next_folder_note()
+{
+    if (!next_report) {
+        progress_next->hide();
         return;
     }
-    _message(QMessageBox::Warning,
-             QStringLiteral("Something stopped the app part-way through:\n\n%1\n\n"
-                            "Nothing has been deleted. Close any programs using these photos and try again.")
-                 .arg(reason));
-}
-
-void MainWindow::_on_finished(const Outcome& outcome)
-{
-    progress_box->hide();
-    last_outcome = outcome;
-    _update_controls();
-
-    const QString name = outcome.destination ? paths::name(*outcome.destination) : QString();
-    const QString processed = _count_text(outcome.processed);
-    QString body = outcome.renamed_in_place
-                       ? QStringLiteral("All %1 photos in “%2” have been renamed. "
-                                        "Open the folder and they will be in the order you took them.")
-                             .arg(processed, name)
-                       : QStringLiteral("All %1 photos are in a new folder called “%2”. "
-                                        "Your original folder is untouched.")
-                             .arg(processed, name);
-    if (outcome.folders_touched > 1)
-        body += QStringLiteral(" (%1 folders were tidied.)").arg(outcome.folders_touched);
-    success_body->setText(body);
-    btn_open->setText(outcome.renamed_in_place ? QStringLiteral("Open the folder")
-                                               : QStringLiteral("Open the new folder"));
-    btn_undo->setVisible(outcome.undo_folder.has_value());
-    stack->setCurrentIndex(PAGE_DONE);
-
-    if (outcome.problems.isEmpty())
-        return;
-    const QStringList shown = outcome.problems.mid(0, PROBLEM_LINES_SHOWN);
-    _message(QMessageBox::Information,
-             QStringLiteral("%1 file(s) could not be changed, most likely because another program has them open. "
-                            "Everything else was done.\n\n%2")
-                 .arg(QString::number(outcome.problems.size()), shown.join(QLatin1Char('\n'))));
-}
-
-// ---------------------------------------------------------------- after the run
-
-void MainWindow::_open_result()
-{
-    if (last_outcome && last_outcome->destination)
-        winfiles::open_in_explorer(*last_outcome->destination);
-}
-
-void MainWindow::_undo()
-{
-    if (!last_outcome || !last_outcome->undo_folder)
-        return;
-    const auto answer = _message(QMessageBox::Question, QStringLiteral("Put every photo back to the name it had before?"),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer != QMessageBox::Yes)
-        return;
-    int processed = 0;
-    try {
-        processed = organizer::undo_last_run(*last_outcome->undo_folder).processed;
-    } catch (const std::exception&) {
-        processed = 0; // a record it cannot follow puts nothing back
-    }
-    _message(QMessageBox::Information,
-             processed > 0 ? QStringLiteral("%1 photos put back the way they were.").arg(_count_text(processed))
-                           : QStringLiteral("Nothing to put back — the folder has already been changed since."));
-    _reset();
-}
-
-void MainWindow::_reset()
-{
-    report.reset();
-    last_outcome.reset();
-    loaded_view->hide();
-    empty_view->show();
-    nested_panel->hide();
-    summary_box->hide();
-    destination_box->hide();
-    _set_drop_state(QStringLiteral("empty"));
-    stack->setCurrentIndex(PAGE_WORK);
-    _update_controls();
+    const scanner::FolderReport& next = *next_report;
+    const int count = next.has_subfolders() ? next.total_count() : next.top_level_count();
+    progress_next->setText(
+        QStringLiteral("Next: “%1” (%2), once this job is done.")
+            .arg(ui_main::_fitted_name(paths::name(next.root), progress_next, 300),
+                 _count_of(count, QStringLiteral("photo or video"), QStringLiteral("photos and videos"))));
+    progress_next->setToolTip(paths::to_qstring(next.root));
+    progress_next->show();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (_worker_running()) {
-        worker->cancel();
-        worker->wait(CLOSE_WAIT_MS);
+    if (!_worker_running()) {
+        event->accept();
+        return;
     }
-    event->accept();
+    // The job stops after the folder it is in; a folder is never cut short.
+    // Until then the window stays, saying so, so that no process goes on
+    // renaming unseen.
+    worker->cancel();
+    event->ignore();
+    if (_closing)
+        return;
+    _closing = true;
+    progress_label->setText(FINISHING);
+    progress_bar->setAccessibleDescription(FINISHING);
+    stack->setCurrentIndex(PAGE_WORK);
+    progress_box->show();
+    _update_controls();
+    OrganiseWorker* job = worker.get();
+    connect(job, &QThread::finished, this, [this, job] {
+        job->wait(); // its last steps after the signal; then the window may go
+        close();
+    }, Qt::QueuedConnection);
 }

@@ -2,7 +2,9 @@
 
 #include "organizer.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <vector>
 
 namespace worker {
@@ -31,6 +33,27 @@ Path _copy_target(const Path& copy_root, const Path& root, const Path& folder)
     for (auto part = own.begin() + qsizetype(base.size()); part != own.end(); ++part)
         target /= *part;
     return target;
+}
+
+void _remove_empty_folders(const Path& copy_root)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(copy_root, ec)))
+        return;
+    std::vector<Path> folders;
+    for (auto it = std::filesystem::recursive_directory_iterator(copy_root, ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_directory(ec) && !it->is_symlink(ec))
+            folders.push_back(it->path());
+    std::sort(folders.begin(), folders.end(), [](const Path& a, const Path& b) {
+        return std::distance(a.begin(), a.end()) > std::distance(b.begin(), b.end());
+    });
+    folders.push_back(copy_root);
+    for (const Path& folder : folders) {
+        std::error_code ignored;
+        if (std::filesystem::is_empty(folder, ignored) && !ignored)
+            std::filesystem::remove(folder, ignored); // refused unless empty
+    }
 }
 
 OrganiseWorker::OrganiseWorker(scanner::FolderReport report, bool include_subfolders, QString name_style,
@@ -93,8 +116,17 @@ void OrganiseWorker::_run()
             return; // nothing has been changed yet, so nothing is reported
     }
 
-    // Chosen once: every folder's copies go below the same root.
+    // Chosen once: every folder's copies go below the same root. The name was
+    // free a moment ago, so every folder below it is this job's own.
     const Path copy_root = rename_in_place ? Path() : organizer::copy_folder_for(report.root);
+    struct EmptyFolderSweep {
+        const Path& root;
+        ~EmptyFolderSweep()
+        {
+            if (!root.empty())
+                _remove_empty_folders(root);
+        }
+    } sweep{copy_root};
     int written = 0;
     for (std::size_t i = 0; i < folders.size(); ++i) {
         const Path& folder = folders[i].first;
@@ -104,6 +136,8 @@ void OrganiseWorker::_run()
         if (rename_in_place) {
             result = organizer::apply_rename_in_place(plan, folder, fix_dates, on_progress);
             outcome.undo_folder = folder;
+            if (result.undo_written)
+                outcome.undo_folders.push_back(folder);
         } else {
             result = organizer::apply_copy(plan, _copy_target(copy_root, report.root, folder), fix_dates,
                                            on_progress);
@@ -116,7 +150,14 @@ void OrganiseWorker::_run()
         if (_cancelled.load())
             break; // the folders not reached stay as they are
     }
-    outcome.destination = rename_in_place ? report.root : copy_root;
+    if (rename_in_place) {
+        outcome.destination = report.root;
+    } else {
+        _remove_empty_folders(copy_root);
+        std::error_code ec;
+        if (std::filesystem::exists(copy_root, ec))
+            outcome.destination = copy_root; // else nothing was copied: there is nothing to open
+    }
     emit finished_ok(outcome);
 }
 

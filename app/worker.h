@@ -11,6 +11,7 @@
 #include <QThread>
 #include <atomic>
 #include <optional>
+#include <vector>
 
 namespace worker {
 
@@ -20,7 +21,10 @@ struct Outcome {
     int available = 0;
     std::optional<Path> destination;
     bool renamed_in_place = false;
+    // The last folder the job renamed, whether or not its record was written.
     std::optional<Path> undo_folder;
+    // Every folder whose undo record was written, in the order renamed: what Undo puts back.
+    std::vector<Path> undo_folders;
     int folders_touched = 0;
     int without_dates = 0;
     QStringList problems;
@@ -34,6 +38,10 @@ inline const QString UNEXPECTED_ERROR = QStringLiteral("An unexpected error stop
 // else the copy root joined with the folder's path below the root, worked out
 // from the paths alone; a folder outside the root keeps just its own name.
 Path _copy_target(const Path& copy_root, const Path& root, const Path& folder);
+// Removes the copy folder's empty folders, deepest first, the copy folder
+// itself included: a copy that could place nothing leaves no empty folder
+// behind. Only empty folders go, so nothing a copy made is ever lost.
+void _remove_empty_folders(const Path& copy_root);
 
 class OrganiseWorker : public QThread {
     Q_OBJECT

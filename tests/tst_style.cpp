@@ -2,7 +2,9 @@
 
 #include "style.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFrame>
 #include <QImage>
@@ -10,6 +12,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -28,25 +31,32 @@ namespace {
 
 // Every rule of the sheet, in order.
 const QStringList SELECTORS = {
-    "QWidget",
-    "#dropArea", "#dropArea[state=\"hover\"]", "#dropArea[state=\"filled\"]", "#dropArea QWidget",
-    "#dropHeadline", "#dropOr", "#folderName", "#folderCount",
-    "#nestedPanel", "#nestedQuestion", "#nestedNote", "QRadioButton", "QRadioButton::indicator",
-    "QRadioButton::indicator:unchecked", "QRadioButton::indicator:checked",
-    "QRadioButton::indicator:disabled",
-    "QCheckBox", "QCheckBox:disabled", "QCheckBox::indicator", "QCheckBox::indicator:unchecked",
-    "QCheckBox::indicator:checked", "QCheckBox::indicator:disabled", "#optionLabel", "#optionWarning",
-    "#summaryBox", "#summaryText", "QPushButton#optionsToggle", "QPushButton#optionsToggle:hover",
-    "#optionsPanel, #destinationBox", "#destinationBox QWidget", "#optionsPanel QWidget",
-    "QPushButton#optionsToggle", "#optionHint", "QComboBox", "QComboBox:hover", "QComboBox::drop-down",
-    "QComboBox QAbstractItemView",
+    "QWidget", "#dropArea", "#dropArea[state=\"hover\"]", "#dropArea[state=\"filled\"]", "#dropArea QWidget",
+    "#dropHeadline", "#dropOr", "#folderName", "#folderCount", "#nestedPanel", "#nestedQuestion", "#nestedNote",
+    "QRadioButton", "QRadioButton:focus", "QRadioButton::indicator", "QRadioButton::indicator:unchecked",
+    "QRadioButton::indicator:checked", "QRadioButton::indicator:disabled",
+    "QRadioButton::indicator:checked:disabled", "QRadioButton:disabled", "QCheckBox", "QCheckBox:disabled",
+    "QCheckBox::indicator", "QCheckBox::indicator:unchecked", "QCheckBox::indicator:checked",
+    "QCheckBox::indicator:disabled", "#optionLabel", "#optionWarning", "#summaryBox", "#summaryText",
+    "QPushButton#optionsToggle", "QPushButton#optionsToggle:hover", "QPushButton#optionsToggle:focus",
+    "QPushButton#optionsToggle:disabled", "#optionsPanel, #destinationBox", "#destinationBox QWidget",
+    "#optionsPanel QWidget", "QPushButton#optionsToggle", "#optionHint", "QComboBox", "QComboBox:hover",
+    "QComboBox::drop-down", "QComboBox QAbstractItemView", "QComboBox::down-arrow", "QComboBox:focus",
+    "QComboBox:disabled", "QComboBox QAbstractItemView::item",
+    "QComboBox QAbstractItemView::item:selected, QComboBox QAbstractItemView::item:hover",
+    "#optionsPanel QComboBox", "#optionsPanel QComboBox:disabled", "#optionsPanel QComboBox QAbstractItemView",
     "#primaryButton", "#primaryButton:hover:enabled", "#primaryButton:pressed:enabled",
-    "#primaryButton:disabled", "QPushButton#ghostButton", "QPushButton#ghostButton:hover",
-    "QPushButton#darkButton", "QPushButton#darkButton:hover", "QPushButton#linkButton",
-    "QProgressBar", "QProgressBar::chunk", "#progressLabel", "#progressCount",
-    "#successTick", "#successHeadline", "#successBody",
-    "#statusStrip",
-    "QMessageBox", "QMessageBox QLabel",
+    "#primaryButton:disabled", "#primaryButton:focus", "QPushButton#ghostButton",
+    "QPushButton#ghostButton:hover", "QPushButton#ghostButton:focus", "QPushButton#darkButton",
+    "QPushButton#darkButton:hover", "QPushButton#darkButton:focus", "QPushButton#linkButton",
+    "QPushButton#linkButton:focus", "QPushButton#linkButton:disabled", "QProgressBar", "QProgressBar::chunk",
+    "#progressLabel", "#progressCount", "#successTick", "#successHeadline",
+    "#successTick[outcome=\"partial\"], #successTick[outcome=\"nothing\"]", "#successBody", "#problemList",
+    "#problemList:focus", "#donePage", "#donePage[state=\"hover\"]", "#successHeadline, #successBody",
+    "#statusStrip", "QScrollBar:vertical", "QScrollBar:horizontal", "QScrollBar::handle",
+    "QScrollBar::handle:vertical", "QScrollBar::handle:horizontal", "QScrollBar::handle:hover",
+    "QScrollBar::add-line, QScrollBar::sub-line", "QScrollBar::add-page, QScrollBar::sub-page", "QMessageBox",
+    "QMessageBox QLabel",
 };
 
 const QStringList GROUPS = {
@@ -58,6 +68,7 @@ const QStringList GROUPS = {
     "progress",
     "success",
     "status strip along the bottom",
+    "scroll bars, seen only when the window is smaller than its pages",
 };
 
 QString without_comments(QString sheet)
@@ -127,7 +138,8 @@ QString summary_colour(const QString& sheet)
 void verify_fallback(const QString& sheet)
 {
     QVERIFY(!sheet.contains("__TICK__"));
-    QVERIFY(!sheet.contains("image:"));
+    QVERIFY(!sheet.contains("tick.svg"));
+    QCOMPARE(sheet.count("image:"), 1); // the combo box's arrow, which is built in
     QCOMPARE(selectors(sheet), SELECTORS);
     QCOMPARE(sheet, QString(style::STYLESHEET).remove(R"(image: url("__TICK__");)"));
     QCOMPARE(tick_pixels(sheet), 0);
@@ -152,6 +164,9 @@ private slots:
     void looks_data();
     void looks();
     void summaryTextSitsOnTheBox();
+    void radioIndicatorKeepsItsSize_data();
+    void radioIndicatorKeepsItsSize();
+    void comboBoxInTheOptionsPanel();
     void messageBoxIsWhite();
 };
 
@@ -370,6 +385,105 @@ void TestStyle::summaryTextSitsOnTheBox()
     const QImage image = box.grab().toImage();
     // Right of the short sentence, inside the label: no glyphs there, only background.
     QCOMPARE(colour_at(image, 18 + 330, 14 + 20), style::ACCENT_WASH);
+}
+
+int distance(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+}
+
+// The painted extent of a radio button's indicator: the box around every
+// pixel that is not the background, within the indicator's column.
+QRect indicator_extent(QRadioButton& radio)
+{
+    // Taken from the box it sits in: a transparent widget grabbed alone has no background.
+    const QImage image = radio.parentWidget()->grab(radio.geometry()).toImage();
+    const QRgb ground = image.pixel(image.width() - 1, 0);
+    QStyleOptionButton option;
+    option.initFrom(&radio);
+    const int text_left = radio.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &radio).left();
+    QRect extent;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < text_left - 1; ++x)
+            if (distance(image.pixel(x, y), ground) > 30) // faint edge smoothing aside
+                extent |= QRect(x, y, 1, 1);
+    return extent;
+}
+
+void TestStyle::radioIndicatorKeepsItsSize_data()
+{
+    QTest::addColumn<QString>("panel"); // the object name of the box it sits in
+    QTest::newRow("destination box") << "destinationBox";
+    QTest::newRow("nested-folder panel") << "nestedPanel";
+}
+
+// Checking a radio button must not grow its ring, move its label or cut the ring flat.
+void TestStyle::radioIndicatorKeepsItsSize()
+{
+    QFETCH(QString, panel);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QWidget host;
+    host.setStyleSheet(style::stylesheet(fs::path(dir.path().toStdString())));
+    QFrame box(&host);
+    box.setObjectName(panel);
+    box.setGeometry(0, 0, 400, 120);
+    QRadioButton unchecked("Put fixed copies in a new folder", &box);
+    QRadioButton checked("Rename the photos where they are", &box);
+    QRadioButton disabled("Just this folder", &box);
+    unchecked.setGeometry(10, 10, 380, 24);
+    checked.setGeometry(10, 40, 380, 24);
+    disabled.setGeometry(10, 70, 380, 24);
+    checked.setChecked(true);
+    for (QRadioButton* radio : {&unchecked, &checked, &disabled})
+        radio->setFocusPolicy(Qt::NoFocus); // a focus frame is not the indicator
+    // a separate group, so that both can be checked
+    QButtonGroup group;
+    group.addButton(&disabled);
+    disabled.setChecked(true);
+    disabled.setEnabled(false);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    const QRect off = indicator_extent(unchecked);
+    QVERIFY2(off.width() <= 18 && off.height() <= 18, qPrintable(QStringLiteral("%1x%2").arg(off.width()).arg(off.height())));
+    QCOMPARE(indicator_extent(checked), off);
+    QCOMPARE(indicator_extent(disabled), off);
+    // The ring of the checked one is round: its corners show the background.
+    const QImage image = box.grab(checked.geometry()).toImage();
+    QCOMPARE(image.pixel(off.topLeft()), image.pixel(image.width() - 1, 0));
+    QCOMPARE(colour_at(image, off.center().x(), off.top() + 1), style::ACCENT);
+    QStyleOptionButton option;
+    option.initFrom(&checked);
+    QCOMPARE(checked.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &checked).left(),
+             unchecked.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &unchecked).left());
+}
+
+// The naming style's combo box is white with an arrow, also inside the options
+// panel whose children are otherwise transparent.
+void TestStyle::comboBoxInTheOptionsPanel()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QWidget host;
+    host.setStyleSheet(style::stylesheet(fs::path(dir.path().toStdString())));
+    QFrame panel(&host);
+    panel.setObjectName("optionsPanel");
+    panel.setGeometry(0, 0, 400, 80);
+    QComboBox combo(&panel);
+    combo.addItems({"0001_IMG_4823.jpg", "0001_Photo.jpg"});
+    combo.setGeometry(10, 10, 300, 34);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+
+    const QImage image = combo.grab().toImage();
+    QCOMPARE(colour_at(image, 250, 17), style::SURFACE); // right of the text, left of the arrow
+    int arrow = 0;                                          // the arrow's stroke, in MUTED
+    for (int y = 8; y < 26; ++y)
+        for (int x = 300 - 24; x < 300 - 2; ++x)
+            arrow += QColor(image.pixel(x, y)).value() < 200;
+    QVERIFY2(arrow >= 6, qPrintable(QString::number(arrow)));
+
 }
 
 void TestStyle::looks_data()

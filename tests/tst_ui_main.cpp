@@ -8,19 +8,27 @@
 #include "ui_main.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QElapsedTimer>
+#include <initializer_list>
 #include <QFileDialog>
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -168,6 +176,25 @@ bool shown(const QWidget* widget)
 {
     return !widget->isHidden();
 }
+
+// chattr +i for as long as it lives: the file or folder can be neither renamed nor changed.
+class Immutable {
+public:
+    explicit Immutable(const QString& path) : m_path(path)
+    {
+        m_ok = QProcess::execute("chattr", {"+i", m_path}) == 0;
+    }
+    ~Immutable()
+    {
+        if (m_ok)
+            QProcess::execute("chattr", {"-i", m_path});
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    QString m_path;
+    bool m_ok = false;
+};
 
 // Waits until the run has ended and its thread's own finished signal has reached the window.
 void wait_for_run(MainWindow& window)
@@ -321,7 +348,7 @@ private slots:
             << "All <b>5</b> photos and videos will be put in order.";
         QTest::newRow("one subfolder")
             << QStringList{".:0", "Only:2"} << "2 photos and videos"
-            << "There is 1 more folder inside this one. What should I do with them?"
+            << "There is 1 more folder inside this one. What should I do with it?"
             << "This folder and the one inside it" << "0 photos" << "2 photos" << true
             << "All <b>2</b> photos and videos will be put in order.";
         QTest::newRow("photos at the top and below")
@@ -329,6 +356,14 @@ private slots:
             << "There are 2 more folders inside this one. What should I do with them?"
             << "This folder and the 2 inside it" << "1,200 photos" << "1,234 photos" << false
             << "All <b>1,200</b> photos and videos will be put in order.";
+        QTest::newRow("one photo, one below")
+            << QStringList{".:1", "Sub:1"} << "2 photos and videos"
+            << "There is 1 more folder inside this one. What should I do with it?"
+            << "This folder and the one inside it" << "1 photo" << "2 photos" << false
+            << "The <b>1</b> photo or video will be put in order.";
+        QTest::newRow("a single photo")
+            << QStringList{".:1"} << "1 photo or video" << "" << "" << "" << "" << false
+            << "The <b>1</b> photo or video will be put in order.";
         QTest::newRow("subfolders without media")
             << QStringList{".:3", "Empty:0", "Deep/Deeper:0"} << "3 photos and videos" << "" << "" << "" << ""
             << false << "All <b>3</b> photos and videos will be put in order.";
@@ -371,9 +406,10 @@ private slots:
         // Switching the answer moves the count and the button with it.
         window.radio_this->setChecked(true);
         QCOMPARE(window.primary_button->isEnabled(), window.report->top_level_count() > 0);
-        QCOMPARE(window.summary_text->text(),
-                 QStringLiteral("All <b>%1</b> photos and videos will be put in order.")
-                     .arg(ui_main::_count_text(window.report->top_level_count())));
+        if (window.report->top_level_count() != 1)
+            QCOMPARE(window.summary_text->text(),
+                     QStringLiteral("All <b>%1</b> photos and videos will be put in order.")
+                         .arg(ui_main::_count_text(window.report->top_level_count())));
         window.radio_all->setChecked(true);
         QVERIFY(window.primary_button->isEnabled());
         QCOMPARE(window.primary_button->text(), QStringLiteral("Sorvane"));
@@ -409,14 +445,20 @@ private slots:
         QVERIFY(!send_drag_enter(window, plain_text));
         QCOMPARE(drop_state(window), rest);
 
-        // A usable drag lights the area up; leaving puts the look back.
+        // A usable drag lights the area up; leaving puts the look back. A
+        // loaded folder keeps its layout: the area does not grow under the drag.
+        QTest::qWait(50); // every pending layout pass done
+        const QRect before = window.drop_area->geometry();
         QMimeData photo;
         photo.setUrls({url_of(dir("notes.txt")), url_of(dir("Trip/IMG_0001.jpg"))});
         QVERIFY(send_drag_enter(window, photo));
         QCOMPARE(drop_state(window), QStringLiteral("hover"));
         QCOMPARE(window.drop_icon->colour(), style::ACCENT);
-        QVERIFY(!shown(window.filler));
-        QCOMPARE(window.drop_area->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
+        QCOMPARE(shown(window.filler), loaded_before);
+        QCOMPARE(window.drop_area->sizePolicy().verticalPolicy(),
+                 loaded_before ? QSizePolicy::Maximum : QSizePolicy::Expanding);
+        QTest::qWait(50);
+        QCOMPARE(window.drop_area->geometry(), before);
         QDragLeaveEvent leave;
         QApplication::sendEvent(&window, &leave);
         QCOMPARE(drop_state(window), rest);
@@ -485,7 +527,7 @@ private slots:
         QVERIFY(drop_urls(window, {QUrl::fromEncoded(encoded)}));
         QVERIFY(window.report);
         QCOMPARE(window.report->root, folder);
-        QCOMPARE(window.folder_count->text(), QStringLiteral("1 photos and videos"));
+        QCOMPARE(window.folder_count->text(), QStringLiteral("1 photo or video"));
         fs::remove_all(folder); // QTemporaryDir cannot reach it by its text name
     }
 
@@ -533,7 +575,7 @@ private slots:
         MainWindow window;
         qputenv("XDG_CONFIG_HOME", saved);
         QVERIFY(window.styleSheet().contains("#dropArea"));
-        QVERIFY(!window.styleSheet().contains("image:"));
+        QVERIFY(!window.styleSheet().contains("tick.svg"));
         QVERIFY(!window.styleSheet().contains("__TICK__"));
         QVERIFY(!window.primary_button->isEnabled());
     }
@@ -591,6 +633,157 @@ private slots:
         QCOMPARE(window.options_toggle->text(), QStringLiteral("▸  Naming options"));
     }
 
+    // Every control tells a screen reader what it is and what it holds.
+    void accessible_controls_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("described");
+        const auto row = [](const char* control, QAccessible::Role role, const QString& name, bool described) {
+            QTest::newRow(control) << QString(control) << int(role) << name << described;
+        };
+        row("choose_button", QAccessible::Button, "Choose a folder…", true);
+        row("drop_area", QAccessible::Border, "Photo folder", true); // what Qt makes of a frame
+        row("change_button", QAccessible::Button, "Change", true);
+        row("folder_name", QAccessible::StaticText, "Trip", true);
+        row("folder_count", QAccessible::StaticText, "5 photos and videos", false);
+        row("nested_question", QAccessible::StaticText,
+            "There is 1 more folder inside this one. What should I do with it?", false);
+        row("radio_this", QAccessible::RadioButton, "Just this folder", true);
+        row("radio_all", QAccessible::RadioButton, "This folder and the one inside it", true);
+        row("summary_text", QAccessible::StaticText, "All 3 photos and videos will be put in order.", false);
+        row("radio_copy", QAccessible::RadioButton, "Put fixed copies in a new folder", true);
+        row("radio_place", QAccessible::RadioButton, "Rename the photos where they are", false);
+        row("options_toggle", QAccessible::Button, "Naming options", true);
+#ifdef Q_OS_UNIX
+        // Qt on Unix names a combo box by its current entry; its label comes as a relation.
+        row("name_style", QAccessible::ComboBox, "0001_IMG_4823.jpg", true);
+#else
+        row("name_style", QAccessible::ComboBox, "Name the photos like", true);
+#endif
+        row("primary_button", QAccessible::Button, "Sorvane", true);
+        row("progress_bar", QAccessible::ProgressBar, "Progress", true);
+        row("success_headline", QAccessible::StaticText, "Done, with 1 problem.", false);
+        row("problem_list", QAccessible::EditableText, "Problems", true);
+        row("btn_open", QAccessible::Button, "Open the new folder", true);
+        row("btn_undo", QAccessible::Button, "Undo this", true);
+        row("btn_again", QAccessible::Button, "Fix another folder", true);
+    }
+
+    void accessible_controls()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        QFETCH(bool, described);
+        put_photos(dir("Trip"), 3);
+        put_photos(dir("Trip/Day 1"), 2);
+        MainWindow window;
+        window.show();
+        window._load_folder(path_of(dir("Trip")));
+        window._on_progress(1, 10, QStringLiteral("Reading the date on each photo…"));
+        Outcome outcome;
+        outcome.processed = 4;
+        outcome.available = 5;
+        outcome.destination = path_of(dir("Trip"));
+        outcome.undo_folders = {path_of(dir("Trip"))};
+        outcome.problems << "a.jpg: Permission denied";
+        if (control.startsWith("btn_") || control == "success_headline" || control == "problem_list")
+            window._on_finished(outcome);
+        const QHash<QString, QWidget*> controls{
+            {"choose_button", window.choose_button},   {"drop_area", window.drop_area},
+            {"change_button", window.change_button},   {"folder_name", window.folder_name},
+            {"folder_count", window.folder_count},     {"nested_question", window.nested_question},
+            {"radio_this", window.radio_this},         {"radio_all", window.radio_all},
+            {"summary_text", window.summary_text},     {"radio_copy", window.radio_copy},
+            {"radio_place", window.radio_place},       {"options_toggle", window.options_toggle},
+            {"name_style", window.name_style},         {"primary_button", window.primary_button},
+            {"progress_bar", window.progress_bar},     {"success_headline", window.success_headline},
+            {"problem_list", window.problem_list},     {"btn_open", window.btn_open},
+            {"btn_undo", window.btn_undo},             {"btn_again", window.btn_again},
+        };
+        QWidget* widget = controls.value(control);
+        QVERIFY(widget);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(face);
+        QCOMPARE(int(face->role()), role);
+        QCOMPARE(face->text(QAccessible::Name), name);
+        if (described)
+            QVERIFY2(!face->text(QAccessible::Description).isEmpty(), qPrintable(control));
+        if (control == "name_style") {
+            const auto labels = face->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels[0].first->text(QAccessible::Name), QStringLiteral("Name the photos like:"));
+        }
+    }
+
+    // The whole page by keyboard: Tab reaches every control in reading order,
+    // the radio groups by their checked answer, and Enter starts the run.
+    void keyboard_reaches_every_control()
+    {
+        put_photos(dir("Trip"), 3);
+        put_photos(dir("Trip/Day 1"), 2);
+        MainWindow window;
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window._load_folder(path_of(dir("Trip")));
+        window.options_toggle->click();
+        window.change_button->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> order{window.change_button};
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget();
+        }
+        const QList<QWidget*> expected{window.change_button, window.radio_this,   window.radio_copy,
+                                       window.options_toggle, window.name_style,  window.primary_button};
+        QCOMPARE(order.mid(0, expected.size()), expected);
+        // Arrow keys move the answer; Enter on a radio button presses the primary button.
+        window.radio_copy->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.radio_copy, Qt::Key_Down);
+        QVERIFY(window.radio_place->isChecked());
+        QTest::keyClick(window.radio_place, Qt::Key_Return);
+        QVERIFY(window.worker);
+        QVERIFY(window.worker->rename_in_place);
+        wait_for_run(window);
+        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
+        QCOMPARE(QApplication::focusWidget(), window.btn_open);
+    }
+
+    // The designed size where it fits, never more than the screen, and the
+    // primary button always within reach, even with every panel open.
+    void fits_the_screen()
+    {
+        put_photos(dir("Trip"), 3);
+        put_photos(dir("Trip/Day 1"), 2);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect room = window.screen()->availableGeometry();
+        QVERIFY(window.width() <= room.width() && window.height() <= room.height());
+        const bool designed = room.width() >= 776 && room.height() >= 708;
+        if (designed)
+            QCOMPARE(window.size(), QSize(760, 660));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+
+        window._load_folder(path_of(dir("Trip")));
+        window.options_toggle->click();
+        window.name_style->setCurrentIndex(3); // the warning line too
+        QTest::qWait(0);
+        // Nothing is squeezed below what it needs; at the designed size nothing scrolls.
+        for (QWidget* part : std::initializer_list<QWidget*>{window.drop_area, window.nested_panel,
+                                                             window.summary_box, window.destination_box,
+                                                             window.options_panel, window.primary_button})
+            QVERIFY2(part->height() >= part->minimumSizeHint().height(), qPrintable(part->objectName()));
+        if (designed)
+            QVERIFY(!window.work_scroll->verticalScrollBar()->isVisible());
+        window.work_scroll->ensureWidgetVisible(window.primary_button);
+        QTest::qWait(0);
+        QVERIFY(!window.primary_button->visibleRegion().isEmpty());
+        QVERIFY(window.primary_button->isEnabled());
+    }
+
     void progress_counts()
     {
         MainWindow window;
@@ -609,42 +802,66 @@ private slots:
     void finished_page_data()
     {
         QTest::addColumn<bool>("renamed");
+        QTest::addColumn<int>("processed");
+        QTest::addColumn<int>("available");
         QTest::addColumn<int>("folders");
         QTest::addColumn<int>("problems");
+        QTest::addColumn<bool>("destination"); // the copy folder is there to open
+        QTest::addColumn<QString>("tick");
+        QTest::addColumn<QString>("headline");
         QTest::addColumn<QString>("body");
-        QTest::addColumn<QString>("box"); // empty: no box
 
-        QTest::newRow("copy, one folder")
-            << false << 1 << 0
-            << "All 1,234 photos are in a new folder called “Trip (in order)”. Your original folder is untouched." << "";
-        QTest::newRow("rename, three folders, seven problems")
-            << true << 3 << 7
+        const QString success = "Success! Your photos are now in chronological order.";
+        QTest::newRow("all, copy, one folder")
+            << false << 1234 << 1234 << 1 << 0 << true << "✓" << success
+            << "All 1,234 photos are in a new folder called “Trip (in order)”. Your original folder is untouched.";
+        QTest::newRow("all, rename, three folders")
+            << true << 1234 << 1234 << 3 << 0 << true << "✓" << success
             << "All 1,234 photos in “Trip” have been renamed. Open the folder and they will be in the order you took "
-               "them. (3 folders were tidied.)"
-            << "7 file(s) could not be changed, most likely because another program has them open. Everything else "
-               "was done.\n\nf1.jpg: Permission denied\nf2.jpg: Permission denied\nf3.jpg: Permission denied\n"
-               "f4.jpg: Permission denied\nf5.jpg: Permission denied";
-        QTest::newRow("copy, two problems")
-            << false << 2 << 2
-            << "All 1,234 photos are in a new folder called “Trip (in order)”. Your original folder is untouched. "
-               "(2 folders were tidied.)"
-            << "2 file(s) could not be changed, most likely because another program has them open. Everything else "
-               "was done.\n\nf1.jpg: Permission denied\nf2.jpg: Permission denied";
+               "them. (3 folders were tidied.)";
+        QTest::newRow("all, one photo")
+            << false << 1 << 1 << 1 << 0 << true << "✓" << success
+            << "The 1 photo is in a new folder called “Trip (in order)”. Your original folder is untouched.";
+        QTest::newRow("partial, rename, seven problems")
+            << true << 3 << 10 << 3 << 7 << true << "!" << "Done, with 7 problems."
+            << "3 of 10 photos were renamed in “Trip”. (3 folders were tidied.) Here is what went wrong, one line "
+               "for each:";
+        QTest::newRow("partial, copy, one problem")
+            << false << 1 << 2 << 1 << 1 << true << "!" << "Done, with 1 problem."
+            << "1 of 2 photos is in a new folder called “Trip (in order)”. Your original folder is untouched. Here "
+               "is what went wrong:";
+        QTest::newRow("nothing, copy")
+            << false << 0 << 10 << 1 << 10 << false << "!" << "No photo could be copied."
+            << "No new folder was made, and your original folder is untouched. Here is what went wrong, one line "
+               "for each:";
+        QTest::newRow("nothing, rename")
+            << true << 0 << 2 << 1 << 2 << true << "!" << "No photo could be renamed."
+            << "The photos in “Trip” keep the names they had. Here is what went wrong, one line for each:";
     }
 
+    // What the page says after a run: all done, done with problems listed on
+    // the page, or nothing done and why. No box pops up over it.
     void finished_page()
     {
         QFETCH(bool, renamed);
+        QFETCH(int, processed);
+        QFETCH(int, available);
         QFETCH(int, folders);
         QFETCH(int, problems);
+        QFETCH(bool, destination);
+        QFETCH(QString, tick);
+        QFETCH(QString, headline);
         QFETCH(QString, body);
-        QFETCH(QString, box);
+        make_dirs(dir("Trip"));
+        make_dirs(dir("Trip (in order)"));
         Outcome outcome;
-        outcome.processed = 1234;
+        outcome.processed = processed;
+        outcome.available = available;
         outcome.renamed_in_place = renamed;
-        outcome.destination = path_of(renamed ? "/photos/Trip" : "/photos/Trip (in order)");
-        if (renamed)
-            outcome.undo_folder = path_of("/photos/Trip/Day 2");
+        if (destination)
+            outcome.destination = path_of(dir(renamed ? "Trip" : "Trip (in order)"));
+        if (renamed && processed > 0)
+            outcome.undo_folders = {path_of(dir("Trip"))};
         outcome.folders_touched = folders;
         for (int i = 1; i <= problems; ++i)
             outcome.problems << QStringLiteral("f%1.jpg: Permission denied").arg(i);
@@ -653,17 +870,86 @@ private slots:
         window.show();
         window._on_finished(outcome);
         QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
-        QCOMPARE(window.success_headline->text(), QStringLiteral("Success! Your photos are now in chronological order."));
+        QCOMPARE(window.success_tick->text(), tick);
+        QCOMPARE(window.success_headline->text(), headline);
         QCOMPARE(window.success_body->text(), body);
+        QCOMPARE(window.problem_list->isVisible(), problems > 0);
+        QCOMPARE(window.problem_list->toPlainText(), outcome.problems.join('\n')); // every line, not five
+        QVERIFY(window.problem_list->isReadOnly());
+        QVERIFY(window.problem_list->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QCOMPARE(window.btn_open->isVisible(), destination);
         QCOMPARE(window.btn_open->text(), renamed ? QStringLiteral("Open the folder") : QStringLiteral("Open the new folder"));
-        QCOMPARE(window.btn_undo->isVisible(), renamed);
+        QCOMPARE(window.btn_undo->isVisible(), renamed && processed > 0);
         QVERIFY(window.btn_again->isVisible());
-        QCOMPARE(m_boxes->seen.size(), box.isEmpty() ? 0 : 1);
-        if (!box.isEmpty()) {
-            QCOMPARE(m_boxes->seen[0].text, box);
-            QCOMPARE(m_boxes->seen[0].icon, QMessageBox::Information);
-            QCOMPARE(m_boxes->seen[0].title, config::APP_NAME);
+        // The page's main button has the focus and is the default.
+        QPushButton* main_button = destination ? window.btn_open : window.btn_again;
+        QCOMPARE(window.focusWidget(), main_button);
+        QVERIFY(main_button->isDefault());
+        QVERIFY(m_boxes->seen.isEmpty());
+        if (!destination) {
+            // Enter presses the page's main button, here "Fix another folder".
+            QTest::keyClick(&window, Qt::Key_Return);
+            QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
         }
+        if (problems > 0) {
+            // Selectable and copyable as text.
+            window.problem_list->selectAll();
+            window.problem_list->copy();
+            QCOMPARE(QApplication::clipboard()->text(), outcome.problems.join('\n'));
+        }
+    }
+
+    // The three endings with real files: locked files, a locked folder, a folder gone.
+    void real_outcomes_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("rename");
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<int>("problems");
+        QTest::addColumn<bool>("undo");
+        QTest::newRow("7 of 10 files locked, rename") << "locked files" << true << "Done, with 7 problems." << 7 << true;
+        QTest::newRow("read-only folder, rename") << "locked folder" << true << "No photo could be renamed." << 10
+                                                  << false;
+        QTest::newRow("folder gone, copy") << "gone" << false << "No photo could be copied." << 10 << false;
+        QTest::newRow("folder gone, rename") << "gone" << true << "No photo could be renamed." << 10 << false;
+    }
+
+    void real_outcomes()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, rename);
+        QFETCH(QString, headline);
+        QFETCH(int, problems);
+        QFETCH(bool, undo);
+        put_photos(dir("Trip"), 10);
+        MainWindow window;
+        window.show();
+        window._load_folder(path_of(dir("Trip")));
+        if (rename)
+            window.radio_place->click();
+        std::vector<std::unique_ptr<Immutable>> locks;
+        if (fault == "locked files")
+            for (const QString& name : names_in(dir("Trip")).mid(0, 7))
+                locks.push_back(std::make_unique<Immutable>(dir("Trip/" + name)));
+        else if (fault == "locked folder")
+            locks.push_back(std::make_unique<Immutable>(dir("Trip")));
+        else
+            QVERIFY(QDir(dir("Trip")).removeRecursively());
+        for (const auto& lock : locks)
+            if (!lock->ok())
+                QSKIP("chattr +i is not possible here (needs root and a file system with the flag)");
+        window.primary_button->click();
+        wait_for_run(window);
+
+        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
+        QCOMPARE(window.success_headline->text(), headline);
+        QCOMPARE(window.problem_list->toPlainText().split('\n').size(), problems);
+        QCOMPARE(window.btn_undo->isVisible(), undo);
+        QVERIFY(!window.success_body->text().contains("All "));
+        if (fault == "gone")
+            QCOMPARE(window.success_body->text().left(33), QStringLiteral("The folder “Trip” is no longer th"));
+        QVERIFY(!QFile::exists(dir("Trip (in order)"))); // no copy folder when nothing could be copied
+        QVERIFY(m_boxes->seen.isEmpty());
     }
 
     // ------------------------------------------------------------ whole runs
@@ -825,6 +1111,8 @@ private slots:
         QCOMPARE(names_in(dir(name)).size(), 2);
     }
 
+    // While a job runs, its choices are out of reach, and a folder dropped
+    // meanwhile waits for the job instead of mixing with its progress.
     void folder_dropped_during_run()
     {
         put_photos(dir("First"), 400);
@@ -833,23 +1121,34 @@ private slots:
         const QStringList second_before = names_in(dir("Second"));
         MainWindow window;
         window.show();
+        QApplication::setActiveWindow(&window);
         window._load_folder(path_of(dir("First")));
-        window.primary_button->click();
-        QVERIFY(window.worker->isRunning());
-        // Choices changed now belong to the next run, not this one.
+        QVERIFY(window.primary_button->hasFocus());
+        QTest::keyClick(window.primary_button, Qt::Key_Return); // Enter starts the run
+        QVERIFY(window.worker && window.worker->isRunning());
+        // The focus goes to the progress, not onto "Change".
+        QVERIFY(window.progress_bar->hasFocus());
+        for (QWidget* choice : std::initializer_list<QWidget*>{window.change_button, window.radio_copy,
+                                                               window.radio_place, window.options_toggle,
+                                                               window.name_style, window.radio_this})
+            QVERIFY2(!choice->isEnabled(), qPrintable(choice->objectName()));
         window.radio_place->click();
-        window.name_style->setCurrentIndex(3);
+        QVERIFY(window.radio_copy->isChecked());
+
         QVERIFY(drop_urls(window, {url_of(dir("Second"))}));
-        QCOMPARE(window.report->root, path_of(dir("Second")));
-        QCOMPARE(window.folder_name->text(), QStringLiteral("Second"));
-        QVERIFY(shown(window.summary_box));
-        QVERIFY(window.worker->isRunning());
+        QCOMPARE(window.report->root, path_of(dir("First")));
+        QCOMPARE(window.folder_name->full_text(), QStringLiteral("First"));
+        QVERIFY(window.next_report);
+        QVERIFY(shown(window.progress_next));
+        QCOMPARE(window.progress_next->text(), QStringLiteral("Next: “Second” (2 photos and videos), once this job is done."));
+        QVERIFY(!shown(window.summary_box));
         QVERIFY(!window.primary_button->isEnabled());
         QCOMPARE(window.primary_button->text(), QStringLiteral("Working…"));
         // Keys and clicks on the disabled button start nothing.
         auto* running = window.worker.get();
         window.primary_button->click();
         QTest::keyClick(window.primary_button, Qt::Key_Space);
+        QTest::keyClick(&window, Qt::Key_Return);
         QCOMPARE(window.worker.get(), running);
         wait_for_run(window);
         QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
@@ -859,12 +1158,99 @@ private slots:
         QCOMPARE(names_in(dir("First")), first_before);
         QCOMPARE(names_in(dir("Second")), second_before);
         QVERIFY(!QFile::exists(dir("Second (in order)")));
+
+        // Leaving the result shows the folder that was waiting, ready to go.
+        window.btn_again->click();
+        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+        QCOMPARE(window.report->root, path_of(dir("Second")));
+        QVERIFY(!window.next_report);
         QVERIFY(window.primary_button->isEnabled());
+        QVERIFY(window.radio_place->isEnabled());
 
         // Dropping a folder while the done page shows brings the work page back.
-        QVERIFY(drop_urls(window, {url_of(dir("Second"))}));
+        window.primary_button->click();
+        wait_for_run(window);
+        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
+        QVERIFY(drop_urls(window, {url_of(dir("First"))}));
         QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
-        QCOMPARE(window.folder_name->text(), QStringLiteral("Second"));
+        QCOMPARE(window.folder_name->full_text(), QStringLiteral("First"));
+    }
+
+    // A run that ends while the folder chooser is open: its result stays on
+    // screen, and the folder picked waits behind it.
+    void chooser_open_when_a_run_ends()
+    {
+        put_photos(dir("Trip"), 3000);
+        put_photos(dir("Other"), 1);
+        MainWindow window;
+        window.show();
+        window._load_folder(path_of(dir("Trip")));
+        window.radio_place->click();
+        window.primary_button->click();
+        bool saw_result_while_open = false;
+        QTimer::singleShot(0, [&] {
+            auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(chooser);
+            QVERIFY(window.worker->isRunning()); // the chooser opened during the run
+            QTRY_VERIFY_WITH_TIMEOUT(!window.worker->isRunning(), 120000);
+            QTRY_COMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
+            saw_result_while_open = true;
+            chooser->setDirectory(dir("Other"));
+            QMetaObject::invokeMethod(chooser, "accept");
+        });
+        window._browse();
+        QVERIFY(saw_result_while_open);
+        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
+        QVERIFY(window.btn_undo->isVisible());
+        QVERIFY(window.next_report);
+        QCOMPARE(window.next_report->root, path_of(dir("Other")));
+
+        // Undo is still reachable; afterwards the picked folder is shown.
+        m_boxes->answer = QMessageBox::Yes;
+        window.btn_undo->click();
+        QCOMPARE(m_boxes->seen.size(), 2);
+        QCOMPARE(m_boxes->seen[1].text, QStringLiteral("3,000 photos put back the way they were."));
+        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+        QCOMPARE(window.report->root, path_of(dir("Other")));
+        QCOMPARE(window.folder_count->text(), QStringLiteral("1 photo or video"));
+    }
+
+    // Undo puts back every folder the run renamed, and says so per folder.
+    void undo_covers_every_folder()
+    {
+        put_photos(dir("Trip"), 3);
+        put_photos(dir("Trip/Day 1"), 2);
+        put_photos(dir("Trip/Day 2"), 3);
+        put_photos(dir("Trip/Day 2/Beach"), 1);
+        const QStringList folders{"Trip", "Trip/Day 1", "Trip/Day 2", "Trip/Day 2/Beach"};
+        QList<QStringList> before;
+        for (const QString& folder : folders)
+            before << names_in(dir(folder));
+        MainWindow window;
+        window.show();
+        window._load_folder(path_of(dir("Trip")));
+        window.radio_all->click();
+        window.radio_place->click();
+        window.primary_button->click();
+        wait_for_run(window);
+        QCOMPARE(window.last_outcome->undo_folders.size(), std::size_t(4));
+        for (int i = 0; i < folders.size(); ++i)
+            QVERIFY(names_in(dir(folders[i])) != before[i]);
+        // One folder changed since: it alone is reported as such.
+        QVERIFY(QFile::remove(dir("Trip/Day 1/" + config::UNDO_FILENAME)));
+
+        m_boxes->answer = QMessageBox::Yes;
+        window.btn_undo->click();
+        QCOMPARE(m_boxes->seen.size(), 2);
+        QCOMPARE(m_boxes->seen[1].text, QStringLiteral("7 photos put back the way they were.\n\n"
+                                                       "Trip: 3 photos put back\n"
+                                                       "Trip/Day 1: nothing to put back\n"
+                                                       "Trip/Day 2: 3 photos put back\n"
+                                                       "Trip/Day 2/Beach: 1 photo put back"));
+        for (int i : {0, 2, 3})
+            QCOMPARE(names_in(dir(folders[i])), before[i]);
+        QVERIFY(names_in(dir("Trip/Day 1")) != before[1]);
+        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
     }
 
     void closing_during_run_data()
@@ -892,10 +1278,16 @@ private slots:
         QCOMPARE(window->progress_label->text(), phase);
         QVERIFY(window->worker->isRunning());
 
-        clock.restart();
-        QVERIFY(window->close());
-        QVERIFY2(clock.elapsed() < 3000 + 1000, qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(!window->isVisible());
+        // The window stays, saying what it is doing, until the job has ended.
+        QVERIFY(!window->close());
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->progress_label->text(), QStringLiteral("Finishing the current folder…"));
+        QVERIFY(shown(window->progress_box));
+        QVERIFY(!window->primary_button->isEnabled());
+        QVERIFY(!window->close()); // asking again changes nothing
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 120000);
+        QVERIFY(!window->worker->isRunning());
+        QVERIFY(m_boxes->seen.isEmpty());
 
         // The job ends the folder it is in and stops there; no folder is left half done.
         window->wait_for_worker();

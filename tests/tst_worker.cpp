@@ -16,6 +16,7 @@
 using worker::OrganiseWorker;
 using worker::Outcome;
 using Files = std::set<std::string>;
+Q_DECLARE_METATYPE(std::vector<std::string>)
 
 namespace {
 
@@ -125,6 +126,9 @@ private slots:
     void copy_target();
     void copy_keeps_the_folder_tree();
     void rename_in_place_over_several_folders();
+    void undo_folders_only_with_a_record();
+    void copy_that_places_nothing_leaves_no_folder_data();
+    void copy_that_places_nothing_leaves_no_folder();
     void no_photos_data();
     void no_photos();
     void cancel_while_reading_data();
@@ -230,6 +234,7 @@ void TestWorker::rename_in_place_over_several_folders()
     // Only nested folders held files, and still the result is opened at the root.
     QCOMPARE(outcome.destination, std::optional<Path>(root));
     QCOMPARE(outcome.undo_folder, std::optional<Path>(run.back().first));
+    QCOMPARE(outcome.undo_folders, (std::vector<Path>{run[0].first, run[1].first, run[2].first}));
     for (const auto& [folder, files] : run)
         QVERIFY2(organizer::has_undo(folder), folder.c_str());
     QVERIFY(!organizer::has_undo(root));
@@ -239,6 +244,77 @@ void TestWorker::rename_in_place_over_several_folders()
     organizer::undo_last_run(*outcome.undo_folder);
     QCOMPARE(files_below(root / "B" / "Deeper"), (Files{"k.jpg"}));
     QCOMPARE(files_below(root / "B"), (Files{"0001_m.jpg", "0002_n.png", ".sorvane-undo.json", "Deeper/k.jpg"}));
+}
+
+// Undo may offer only folders whose record is really on disk.
+void TestWorker::undo_folders_only_with_a_record()
+{
+    QTemporaryDir dir;
+    const Path root = temp_path(dir) / "Phone";
+    make_files(root, {"a.jpg", "B/m.jpg", "C/k.jpg"});
+    // A folder in the way of B's record: B's files are renamed, its record cannot be written.
+    std::filesystem::create_directories(root / "B" / ".sorvane-undo.json");
+    OrganiseWorker w(scanner::inspect(root), true, organizer::NAME_STYLE_ORIGINAL, true, true);
+    Job job(w);
+    QVERIFY(job.run());
+    const Outcome outcome = job.outcome();
+    QCOMPARE(outcome.processed, 3);
+    QCOMPARE(outcome.undo_folders, (std::vector<Path>{root, root / "C"}));
+    QCOMPARE(outcome.undo_folder, std::optional<Path>(root / "C"));
+    QCOMPARE(files_below(root / "B"), Files{"0001_m.jpg"});
+}
+
+void TestWorker::copy_that_places_nothing_leaves_no_folder_data()
+{
+    QTest::addColumn<std::vector<std::string>>("removed"); // taken away once every date is read
+    QTest::addColumn<int>("processed");
+    QTest::addColumn<Files>("copied");                     // below the copy folder; empty: no copy folder
+    QTest::newRow("the whole folder gone") << std::vector<std::string>{""} << 0 << Files{};
+    QTest::newRow("every file gone") << std::vector<std::string>{"a.jpg", "b.jpg", "Day 1/c.jpg", "Day 1/Beach/d.jpg"}
+                                     << 0 << Files{};
+    QTest::newRow("a nested folder's files gone")
+        << std::vector<std::string>{"Day 1/c.jpg", "Day 1/Beach/d.jpg"} << 2 << Files{"0001_a.jpg", "0002_b.jpg"};
+    QTest::newRow("the top level's files gone")
+        << std::vector<std::string>{"a.jpg", "b.jpg"} << 2 << Files{"Day 1/0001_c.jpg", "Day 1/Beach/0001_d.jpg"};
+}
+
+void TestWorker::copy_that_places_nothing_leaves_no_folder()
+{
+    QFETCH(std::vector<std::string>, removed);
+    QFETCH(int, processed);
+    QFETCH(Files, copied);
+    QTemporaryDir dir;
+    const Path root = temp_path(dir) / "Trip";
+    make_files(root, {"a.jpg", "b.jpg", "Day 1/c.jpg", "Day 1/Beach/d.jpg"});
+    OrganiseWorker w(scanner::inspect(root), true, organizer::NAME_STYLE_ORIGINAL, true, false);
+    QObject::connect(
+        &w, &OrganiseWorker::progress, &w,
+        [&](int done, int, const QString& text) {
+            if (text == READING && done == 4)
+                for (const std::string& relative : removed)
+                    std::filesystem::remove_all(relative.empty() ? root : root / relative);
+        },
+        Qt::DirectConnection);
+    Job job(w);
+    QVERIFY(job.run());
+    QCOMPARE(job.ok.size(), 1);
+    const Outcome outcome = job.outcome();
+    QCOMPARE(outcome.processed, processed);
+    QCOMPARE(outcome.problems.size(), 4 - processed);
+    const Path copy_root = temp_path(dir) / "Trip (in order)";
+    // No folder is left empty: not the copy folder, not one of its subfolders.
+    QCOMPARE(files_below(copy_root), copied);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(temp_path(dir)))
+        if (entry.is_directory())
+            QVERIFY2(!std::filesystem::is_empty(entry.path()) || entry.path() == root / "Day 1" / "Beach"
+                         || entry.path() == root / "Day 1",
+                     entry.path().c_str());
+    if (copied.empty()) {
+        QVERIFY(!std::filesystem::exists(copy_root));
+        QVERIFY(!outcome.destination); // nothing to open
+    } else {
+        QCOMPARE(outcome.destination, std::optional<Path>(copy_root));
+    }
 }
 
 void TestWorker::no_photos_data()
