@@ -1,5 +1,6 @@
 #include "organizer.h"
 
+#include "companions.h"
 #include "photo_dates.h"
 
 #include <QUuid>
@@ -38,7 +39,7 @@ std::vector<Item> read_dates(const std::vector<Path>& files, const ProgressFn& o
     int count = 0;
     for (const Path& file : files) {
         auto [taken, label] = photo_dates::capture_time(file);
-        items.push_back(Item{file, taken, label, QString(), 0});
+        items.push_back(Item{file, taken, label, QString(), 0, {}});
         ++count;
         if (on_progress)
             on_progress(count);
@@ -200,6 +201,29 @@ Plan build_plan(const std::vector<Path>& files, const QString& style, const Prog
     std::vector<Item> items = _sorted(read_dates(files, on_progress));
     assign_names(items, style, 1);
     return items;
+}
+
+void attach_companions(Plan& plan, const std::vector<Path>& companions)
+{
+    if (companions.empty())
+        return;
+    std::vector<QString> media;
+    media.reserve(plan.size());
+    for (const Item& item : plan)
+        media.push_back(paths::exact_name(item.source));
+    std::vector<QString> others;
+    others.reserve(companions.size());
+    for (const Path& companion : companions)
+        others.push_back(paths::exact_name(companion));
+    const std::vector<int> owners = companions::owners(media, others);
+    for (size_t i = 0; i < companions.size(); ++i)
+        if (owners[i] >= 0)
+            plan[size_t(owners[i])].companions.push_back(companions[i]);
+}
+
+QString companion_new_name(const Item& item, const Path& companion)
+{
+    return companions::new_name(paths::exact_name(item.source), paths::exact_name(companion), item.new_name);
 }
 
 // ---- errors and small shared helpers

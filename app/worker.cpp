@@ -93,10 +93,10 @@ void OrganiseWorker::run()
 
 void OrganiseWorker::_run()
 {
-    const scanner::RunFiles folders = scanner::files_for_run(report, include_subfolders);
+    const std::vector<scanner::RunFolder> folders = scanner::folders_for_run(report, include_subfolders);
     int total = 0;
-    for (const auto& entry : folders)
-        total += int(entry.second.size());
+    for (const scanner::RunFolder& entry : folders)
+        total += int(entry.files.size());
     if (total == 0) {
         emit failed(NO_PHOTOS);
         return;
@@ -108,9 +108,10 @@ void OrganiseWorker::_run()
     std::vector<organizer::Plan> plans;
     plans.reserve(folders.size());
     int scanned = 0;
-    for (const auto& [folder, files] : folders) {
+    for (const auto& [folder, files, companions] : folders) {
         plans.push_back(organizer::build_plan(files, name_style,
                                               [&](int n) { emit progress(scanned + n, total, READING); }));
+        organizer::attach_companions(plans.back(), companions);
         scanned += int(files.size());
         if (_cancelled.load())
             return; // nothing has been changed yet, so nothing is reported
@@ -129,7 +130,7 @@ void OrganiseWorker::_run()
     } sweep{copy_root};
     int written = 0;
     for (std::size_t i = 0; i < folders.size(); ++i) {
-        const Path& folder = folders[i].first;
+        const Path& folder = folders[i].folder;
         const organizer::Plan& plan = plans[i];
         const auto on_progress = [&](int n) { emit progress(written + n, total, ORDERING); };
         organizer::RunResult result;
@@ -144,6 +145,7 @@ void OrganiseWorker::_run()
         }
         outcome.processed += result.processed;
         outcome.without_dates += result.without_dates;
+        outcome.companions += result.companions;
         outcome.problems += result.problems;
         outcome.folders_touched += 1;
         written += int(plan.size());

@@ -28,6 +28,8 @@ struct Outcome {
     int folders_touched = 0;
     int without_dates = 0;
     QStringList problems;
+    // Companion files copied or renamed with their photos.
+    int companions = 0;
 };
 
 inline const QString NO_PHOTOS = QStringLiteral("no-photos");
