@@ -418,6 +418,8 @@ std::vector<StagedItem> _plan_rename(const Plan& items, const Path& folder, cons
     }
     if (!code)
         code = writer.commit();
+    if (!code)
+        winfiles::hide_file(folder / paths::from_qstring(journal::JOURNAL_FILENAME));
     return ready;
 }
 

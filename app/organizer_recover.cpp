@@ -47,10 +47,12 @@ Where _locate(const Path& folder, const journal::Entry& e)
         const std::optional<platform_fs::FileId> id = _id(folder / name);
         return id && (!e.ino || id->inode == *e.ino);
     };
-    if (e.new_name != e.old_name && e.ino && holds(e.new_name))
-        return Where::new_name;
+    // Its old name first: only hard links of one file in one folder can match
+    // both, and then leaving it where it is loses nothing.
     if (holds(e.old_name))
         return Where::old_name;
+    if (e.new_name != e.old_name && e.ino && holds(e.new_name))
+        return Where::new_name;
     // Without an inode: a name that is not under its old name is under its new one.
     if (!e.ino && holds(e.new_name))
         return Where::new_name;

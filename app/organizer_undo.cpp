@@ -214,6 +214,8 @@ std::vector<Staged> _plan_undo(const Path& folder, const QJsonArray& files, RunR
     }
     if (!code)
         code = writer.commit();
+    if (!code)
+        winfiles::hide_file(folder / paths::from_qstring(journal::JOURNAL_FILENAME));
     return code ? std::vector<Staged>() : ready;
 }
 

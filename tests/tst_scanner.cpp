@@ -101,6 +101,7 @@ private slots:
     void unreadable_folders();
     void symlink_to_folder_is_walked();
     void symlink_loop_ends_at_depth_limit();
+    void interrupted_runs_are_reported();
     void not_a_readable_folder_data();
     void not_a_readable_folder();
     void twenty_thousand_entries();
@@ -354,6 +355,21 @@ void TestScanner::symlink_loop_ends_at_depth_limit()
     QCOMPARE(below(s.root, r.nested_files), QStringList({"a/x.jpg", "b/y.jpg"}));
     QCOMPARE(groups(s.root, scanner::files_for_run(r, true)), QStringList({".: top.jpg", "a: x.jpg", "b: y.jpg"}));
     QCOMPARE(below(s.root, scanner::all_folders_with_media(s.root / "b")), QStringList({"b", "b/l1", "b/l1/up"}));
+}
+
+// Folders holding a journal (a rename or undo cut off) are named in the report,
+// at any depth, also when every photo there sits under a temporary name; a
+// folder that merely has the journal's name is no journal.
+void TestScanner::interrupted_runs_are_reported()
+{
+    Scratch s;
+    QVERIFY(make(s.root, {"a.jpg", "Day 1/b.jpg", "Day 1/Beach/__sorvane_0123abcd_0001.jpg",
+                          "Day 1/Beach/.sorvane-journal.json", "Day 2/c.jpg", "Day 2/.sorvane-journal.json/x"}));
+    const FolderReport r = scanner::inspect(s.root);
+    QCOMPARE(below(s.root, r.interrupted_folders), QStringList{"Day 1/Beach"});
+    QCOMPARE(below(s.root, r.nested_files), QStringList({"Day 1/b.jpg", "Day 2/c.jpg"}));
+    QVERIFY(scanner::inspect(s.root / "Day 2").interrupted_folders.empty());
+    QCOMPARE(scanner::inspect(s.root / "Day 1" / "Beach").interrupted_folders, std::vector<Path>{s.root / "Day 1" / "Beach"});
 }
 
 void TestScanner::not_a_readable_folder_data()
