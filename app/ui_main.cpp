@@ -149,6 +149,18 @@ void ElidedLabel::set_full_text(const QString& text)
     _elide();
 }
 
+QSize ElidedLabel::sizeHint() const
+{
+    const_cast<ElidedLabel*>(this)->ensurePolished(); // the style sheet's font, before it is measured
+    const QMargins m = contentsMargins();
+    return {fontMetrics().horizontalAdvance(_full) + m.left() + m.right(), fontMetrics().height() + m.top() + m.bottom()};
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    return {1, sizeHint().height()};
+}
+
 void ElidedLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);

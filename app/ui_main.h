@@ -53,6 +53,10 @@ public:
     explicit ElidedLabel(QWidget* parent = nullptr);
     void set_full_text(const QString& text);
     const QString& full_text() const { return _full; }
+    // One line of the font, whatever part of the text shows: the height never
+    // changes with the cut.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

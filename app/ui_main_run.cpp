@@ -5,7 +5,6 @@
 
 #include "config.h"
 #include "organizer.h"
-#include "winfiles.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -21,7 +20,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <exception>
 
 using ui_main::_count_of;
 using ui_main::_count_text;
@@ -121,7 +119,6 @@ QWidget* MainWindow::_build_options()
     options_toggle = _pointing_button(TOGGLE_CLOSED, QStringLiteral("optionsToggle"));
     options_toggle->setAccessibleName(QStringLiteral("Naming options"));
     options_toggle->setAccessibleDescription(QStringLiteral("Shows how the photos will be named"));
-    options_toggle->setCheckable(false);
     connect(options_toggle, &QPushButton::clicked, this, &MainWindow::_toggle_options);
     layout->addWidget(options_toggle, 0, Qt::AlignLeft);
 
@@ -225,17 +222,20 @@ void MainWindow::_refresh_place_hint()
     if (!report)
         return;
     const int longest_name = 300; // pixels; a longer name is cut in the middle
-    if (radio_copy->isChecked())
-        place_hint->setText(QStringLiteral("A new folder called “%1” appears next to this one. "
-                                           "Your originals are never touched.")
-                                .arg(ui_main::_fitted_name(_copy_folder_name(), place_hint, longest_name)));
-    else
-        place_hint->setText(QStringLiteral("The photos inside “%1” are renamed. A one-click undo is saved in the folder.")
-                                .arg(ui_main::_fitted_name(paths::name(report->root), place_hint, longest_name)));
-    place_hint->setToolTip(paths::to_qstring(radio_copy->isChecked() ? report->root.parent_path() / paths::from_qstring(_copy_folder_name())
-                                                                     : report->root));
-    radio_copy->setAccessibleDescription(radio_copy->isChecked() ? place_hint->text() : QString());
-    radio_place->setAccessibleDescription(radio_place->isChecked() ? place_hint->text() : QString());
+    const QString copy_name = _copy_folder_name();
+    const QString copy_text = QStringLiteral("A new folder called “%1” appears next to this one. "
+                                             "Your originals are never touched.")
+                                  .arg(ui_main::_fitted_name(copy_name, place_hint, longest_name));
+    const QString place_text =
+        QStringLiteral("The photos inside “%1” are renamed. A one-click undo is saved in the folder.")
+            .arg(ui_main::_fitted_name(paths::name(report->root), place_hint, longest_name));
+    const bool copy = radio_copy->isChecked();
+    place_hint->setText(copy ? copy_text : place_text);
+    place_hint->setToolTip(
+        paths::to_qstring(copy ? report->root.parent_path() / paths::from_qstring(copy_name) : report->root));
+    // A screen reader hears what each choice does before choosing it.
+    radio_copy->setAccessibleDescription(copy_text);
+    radio_place->setAccessibleDescription(place_text);
 }
 
 QString MainWindow::_button_text() const

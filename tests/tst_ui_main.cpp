@@ -204,6 +204,18 @@ void wait_for_run(MainWindow& window)
     QTRY_COMPARE(window.primary_button->text(), config::APP_NAME);
 }
 
+// Lets every pending polish and layout pass run, until the drop area stays put.
+void settle(MainWindow& window)
+{
+    QRect last;
+    for (int i = 0; i < 50; ++i) {
+        QTest::qWait(20);
+        if (i > 2 && window.drop_area->geometry() == last)
+            return;
+        last = window.drop_area->geometry();
+    }
+}
+
 // Loads the folder, chooses a rename in place and runs it to its end.
 void rename_in_place(MainWindow& window, const QString& folder)
 {
@@ -447,7 +459,7 @@ private slots:
 
         // A usable drag lights the area up; leaving puts the look back. A
         // loaded folder keeps its layout: the area does not grow under the drag.
-        QTest::qWait(50); // every pending layout pass done
+        settle(window);
         const QRect before = window.drop_area->geometry();
         QMimeData photo;
         photo.setUrls({url_of(dir("notes.txt")), url_of(dir("Trip/IMG_0001.jpg"))});
@@ -457,7 +469,7 @@ private slots:
         QCOMPARE(shown(window.filler), loaded_before);
         QCOMPARE(window.drop_area->sizePolicy().verticalPolicy(),
                  loaded_before ? QSizePolicy::Maximum : QSizePolicy::Expanding);
-        QTest::qWait(50);
+        settle(window);
         QCOMPARE(window.drop_area->geometry(), before);
         QDragLeaveEvent leave;
         QApplication::sendEvent(&window, &leave);
@@ -529,6 +541,27 @@ private slots:
         QCOMPARE(window.report->root, folder);
         QCOMPARE(window.folder_count->text(), QStringLiteral("1 photo or video"));
         fs::remove_all(folder); // QTemporaryDir cannot reach it by its text name
+    }
+
+    // A long name is cut in the middle with "…", never part-way through a
+    // letter at the edge, and the whole path is a tooltip away.
+    void long_names_are_cut_in_the_middle()
+    {
+        const QString name = "Summer holiday with the whole family at grandmother's house by the lake, August 2023";
+        put_photos(dir(name), 2);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window._load_folder(path_of(dir(name)));
+        QTest::qWait(50);
+        const QString shown = window.folder_name->text();
+        QVERIFY2(shown.contains("…") && shown.startsWith("Summer") && shown.endsWith("August 2023"), qPrintable(shown));
+        QVERIFY(window.folder_name->fontMetrics().horizontalAdvance(shown) <= window.folder_name->contentsRect().width());
+        QCOMPARE(window.folder_name->full_text(), name);
+        QCOMPARE(window.folder_name->toolTip(), dir(name));
+        QVERIFY2(window.place_hint->text().contains("…") && window.place_hint->text().contains("August 2023 (in order)"),
+                 qPrintable(window.place_hint->text()));
+        QCOMPARE(window.place_hint->toolTip(), dir(name + " (in order)"));
     }
 
     void chooser_loads_or_cancels()
@@ -654,7 +687,7 @@ private slots:
         row("radio_all", QAccessible::RadioButton, "This folder and the one inside it", true);
         row("summary_text", QAccessible::StaticText, "All 3 photos and videos will be put in order.", false);
         row("radio_copy", QAccessible::RadioButton, "Put fixed copies in a new folder", true);
-        row("radio_place", QAccessible::RadioButton, "Rename the photos where they are", false);
+        row("radio_place", QAccessible::RadioButton, "Rename the photos where they are", true);
         row("options_toggle", QAccessible::Button, "Naming options", true);
 #ifdef Q_OS_UNIX
         // Qt on Unix names a combo box by its current entry; its label comes as a relation.
