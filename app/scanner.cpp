@@ -1,6 +1,5 @@
 #include "scanner.h"
 
-#include "companions.h"
 #include "config.h"
 #include "journal.h"
 #include "platform_fs.h"
@@ -38,11 +37,17 @@ using NameView = std::basic_string_view<Path::value_type>;
 
 enum class Kind { neither, file, folder, error };
 
-// One folder's media files, their companions and its subfolders, each in alphabetical order.
+struct Named {
+    std::u32string key;
+    Name name;
+};
+
+// One folder's media files and subfolders, each in alphabetical order, and the
+// names of the media files' companions (made paths only where a run needs them).
 struct Listing {
     std::vector<Path> media;
     std::vector<Path> subfolders;
-    std::vector<Path> companions;
+    std::vector<Named> companions;
     bool interrupted = false; // the folder holds a journal
 };
 
@@ -66,12 +71,7 @@ private:
 struct FolderMedia {
     Path folder;
     std::vector<Path> media;
-    std::vector<Path> companions;
-};
-
-struct Named {
-    std::u32string key;
-    Name name;
+    std::vector<Named> companions;
 };
 
 QString _text(const Name& name)
@@ -179,22 +179,31 @@ std::vector<Path> _sorted_paths(const Path& folder, std::vector<Named>& names)
     return out;
 }
 
-// The files of `others` that go with one of `media`; which one is the plan's business.
-std::vector<Path> _companions_of(const std::vector<Path>& media, std::vector<Path> others)
+// The names of `others` that go with one of `media` by the rule of
+// companions::owners (which one is the plan's business), compared as bytes:
+// a large folder lists many, and text would cost a conversion each.
+std::vector<Named> _companions_of(const std::vector<Named>& media, std::vector<Name>& others)
 {
-    std::vector<QString> media_names;
-    media_names.reserve(media.size());
-    for (const Path& m : media)
-        media_names.push_back(paths::exact_name(m));
-    std::vector<QString> other_names;
-    other_names.reserve(others.size());
-    for (const Path& o : others)
-        other_names.push_back(paths::exact_name(o));
-    const std::vector<int> owners = companions::owners(media_names, other_names);
-    std::vector<Path> found;
-    for (size_t i = 0; i < others.size(); ++i)
-        if (owners[i] >= 0)
-            found.push_back(std::move(others[i]));
+    static const std::vector<Name> listed = _native(config::COMPANION_EXTENSIONS);
+    std::vector<NameView> names;
+    std::vector<NameView> stems;
+    names.reserve(media.size());
+    stems.reserve(media.size());
+    for (const Named& m : media) {
+        names.emplace_back(m.name);
+        stems.push_back(names.back().substr(0, m.name.size() - _extension(m.name).size()));
+    }
+    std::sort(names.begin(), names.end());
+    std::sort(stems.begin(), stems.end());
+    std::vector<Named> found;
+    for (Name& other : others) {
+        const NameView view(other);
+        const NameView stem = view.substr(0, view.size() - _extension(view).size());
+        if (std::binary_search(names.begin(), names.end(), stem)
+            || (_has_extension(view, listed, config::COMPANION_EXTENSIONS)
+                && std::binary_search(stems.begin(), stems.end(), stem)))
+            found.push_back({_sort_key(other), std::move(other)});
+    }
     return found;
 }
 
@@ -214,7 +223,7 @@ public:
         if (kind == Kind::file && _is_media_name(name) && !journal::is_temporary_name(NameView(name)))
             media_.push_back({_sort_key(name), std::move(name)});
         else if (kind == Kind::file && _could_be_companion(name))
-            others_.push_back({_sort_key(name), std::move(name)});
+            others_.push_back(std::move(name));
         else if (kind == Kind::folder && want_subfolders_ && !_is_skipped_folder(name))
             subfolders_.push_back({_sort_key(name), std::move(name)});
         return true;
@@ -222,10 +231,10 @@ public:
 
     Listing finish(const Path& folder)
     {
-        Listing listing{_sorted_paths(folder, media_), _sorted_paths(folder, subfolders_), {}, interrupted_};
-        if (!others_.empty() && !listing.media.empty())
-            listing.companions = _companions_of(listing.media, _sorted_paths(folder, others_));
-        return listing;
+        std::vector<Named> companions;
+        if (!others_.empty() && !media_.empty())
+            companions = _companions_of(media_, others_);
+        return {_sorted_paths(folder, media_), _sorted_paths(folder, subfolders_), std::move(companions), interrupted_};
     }
 
 private:
@@ -233,7 +242,7 @@ private:
     bool interrupted_ = false;
     std::vector<Named> media_;
     std::vector<Named> subfolders_;
-    std::vector<Named> others_; // files that may be companions
+    std::vector<Name> others_; // files that may be companions
 };
 
 #ifdef _WIN32
@@ -365,7 +374,7 @@ int FolderReport::total_count() const
 
 int FolderReport::companion_count(bool include_subfolders) const
 {
-    return int(top_level_companions.size() + (include_subfolders ? nested_companions.size() : 0));
+    return int(top_level_companions.size()) + (include_subfolders ? nested_companion_count : 0);
 }
 
 bool FolderReport::default_include_subfolders() const
@@ -411,14 +420,13 @@ FolderReport inspect(const Path& folder)
     Listing top = _list(folder, true);
     report.top_level_files = std::move(top.media);
     report.subfolders = std::move(top.subfolders);
-    report.top_level_companions = std::move(top.companions);
+    report.top_level_companions = _sorted_paths(folder, top.companions);
     if (top.interrupted)
         report.interrupted_folders.push_back(folder);
     for (const Path& sub : report.subfolders) {
         for (FolderMedia& found : _walk(sub, DEFAULT_MAX_DEPTH, visited, &report.interrupted_folders)) {
             std::move(found.media.begin(), found.media.end(), std::back_inserter(report.nested_files));
-            std::move(found.companions.begin(), found.companions.end(),
-                      std::back_inserter(report.nested_companions));
+            report.nested_companion_count += int(found.companions.size());
         }
     }
     return report;
@@ -442,7 +450,7 @@ std::vector<RunFolder> folders_for_run(const FolderReport& report, bool include_
     visited.first_time(report.root);
     for (const Path& sub : report.subfolders) {
         for (FolderMedia& found : _walk(sub, DEFAULT_MAX_DEPTH, visited))
-            run.push_back({std::move(found.folder), std::move(found.media), std::move(found.companions)});
+            run.push_back({found.folder, std::move(found.media), _sorted_paths(found.folder, found.companions)});
     }
     return run;
 }

@@ -28,9 +28,10 @@ struct FolderReport {
     // Folders of the inspected tree whose journal shows an unfinished rename or undo.
     std::vector<Path> interrupted_folders;
     // Files that go with a media file of their folder (companions.h): found
-    // here once, never counted as photos, never numbered on their own.
+    // here once, never counted as photos, never numbered on their own. The
+    // nested folders' companions are listed again with their files for a run.
     std::vector<Path> top_level_companions;
-    std::vector<Path> nested_companions;
+    int nested_companion_count = 0;
 
     bool has_subfolders() const;
     int top_level_count() const;
