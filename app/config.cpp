@@ -17,4 +17,14 @@ const QSet<QString> VIDEO_EXTENSIONS{
 
 const QSet<QString> ALL_EXTENSIONS = PHOTO_EXTENSIONS + VIDEO_EXTENSIONS;
 
+const QSet<QString> RAW_EXTENSIONS{
+    QStringLiteral(".arw"), QStringLiteral(".cr2"), QStringLiteral(".dng"),
+    QStringLiteral(".nef"), QStringLiteral(".orf"), QStringLiteral(".raf"),
+};
+
+const QSet<QString> COMPANION_EXTENSIONS{
+    QStringLiteral(".xmp"), QStringLiteral(".aae"), QStringLiteral(".thm"),
+    QStringLiteral(".json"), QStringLiteral(".srt"), QStringLiteral(".lrv"),
+};
+
 } // namespace config

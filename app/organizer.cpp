@@ -1,6 +1,7 @@
 #include "organizer.h"
 
 #include "capture_reader.h"
+#include "companions.h"
 #include "photo_dates.h"
 
 #include <QUuid>
@@ -37,7 +38,7 @@ std::vector<Item> read_dates(const std::vector<Path>& files, const ProgressFn& o
     std::vector<Item> items;
     items.reserve(files.size());
     for (const Path& file : files)
-        items.push_back(Item{file, std::nullopt, QString(), QString(), 0});
+        items.push_back(Item{file, std::nullopt, QString(), QString(), 0, {}});
     // Each reading thread fills only the item at its own position.
     capture_reader::read_all(
         files,
@@ -219,6 +220,29 @@ Plan build_plan(const std::vector<Path>& files, const QString& style, const Prog
     std::vector<Item> items = _sorted(read_dates(files, on_progress));
     assign_names(items, style, 1);
     return items;
+}
+
+void attach_companions(Plan& plan, const std::vector<Path>& companions)
+{
+    if (companions.empty())
+        return;
+    std::vector<QString> media;
+    media.reserve(plan.size());
+    for (const Item& item : plan)
+        media.push_back(paths::exact_name(item.source));
+    std::vector<QString> others;
+    others.reserve(companions.size());
+    for (const Path& companion : companions)
+        others.push_back(paths::exact_name(companion));
+    const std::vector<int> owners = companions::owners(media, others);
+    for (size_t i = 0; i < companions.size(); ++i)
+        if (owners[i] >= 0)
+            plan[size_t(owners[i])].companions.push_back(companions[i]);
+}
+
+QString companion_new_name(const Item& item, const Path& companion)
+{
+    return companions::new_name(paths::exact_name(item.source), paths::exact_name(companion), item.new_name);
 }
 
 // ---- errors and small shared helpers

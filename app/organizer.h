@@ -35,6 +35,9 @@ struct Item {
     QString source_of_date;
     QString new_name;
     int number = 0;
+    // Files beside it that go with it (companions.h): copied and renamed with
+    // it under its new stem, never numbered or counted as photos.
+    std::vector<Path> companions;
 
     bool has_date() const { return taken.has_value(); }
 };
@@ -48,6 +51,12 @@ std::vector<Item> sort_items(const std::vector<Item>& items);
 QString _clean(const QString& text);
 std::vector<Item>& assign_names(std::vector<Item>& items, const QString& style, int start = 1);
 Plan build_plan(const std::vector<Path>& files, const QString& style, const ProgressFn& on_progress = {});
+// Gives each of the folder's companion files to the item it goes with, in plan
+// order (so a companion several items could claim goes with the first raw
+// one, else the first); files that go with no item are left out.
+void attach_companions(Plan& plan, const std::vector<Path>& companions);
+// A companion's new name, as exact text: the item's new stem and the companion's own tail.
+QString companion_new_name(const Item& item, const Path& companion);
 
 // ---- results and errors
 
@@ -60,6 +69,10 @@ struct RunResult {
     bool renamed_in_place = false;
     bool undo_written = false; // the folder's undo record is on disk and durable
     QStringList problems;
+    // Companion files copied or renamed with their items (for an undo: put
+    // back, also counted in `processed`). A companion that fails has a
+    // problem line but is no skipped item.
+    int companions = 0;
 };
 
 // A failed file operation. what() is the full text (operation, path or paths,

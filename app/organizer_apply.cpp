@@ -1,6 +1,7 @@
 // Carrying a plan out: copying into a folder or renaming in place, and the
 // file operations beneath both, none of which ever replaces an existing file.
 
+#include "companions.h"
 #include "config.h"
 #include "journal.h"
 #include "organizer.h"
@@ -248,9 +249,29 @@ Path copy_folder_for(const Path& source_folder)
 
 // ---- applying a plan
 
+static QString _problem_line(const Path& file, const FileError& error)
+{
+    return paths::name(file) + QStringLiteral(": ") + error.error_text();
+}
+
 static QString _problem_line(const Item& item, const FileError& error)
 {
-    return paths::name(item.source) + QStringLiteral(": ") + error.error_text();
+    return _problem_line(item.source, error);
+}
+
+// The item's companions beside its copy, under its new stem. Their own dates
+// stay: an editor compares a sidecar's time with its photo's.
+static void _copy_companions(const Item& item, const Path& destination, RunResult& result)
+{
+    for (const Path& companion : item.companions) {
+        try {
+            _copy_to_new_file(companion,
+                              destination / paths::from_exact_text(companion_new_name(item, companion)));
+            ++result.companions;
+        } catch (const FileError& error) {
+            result.problems << _problem_line(companion, error);
+        }
+    }
 }
 
 static void _count_done(const Item& item, bool fix_dates, const Path& result_file, RunResult& result)
@@ -279,6 +300,7 @@ RunResult apply_copy(const Plan& items, const Path& destination, bool fix_dates,
         try {
             _copy_to_new_file(item.source, target);
             _count_done(item, fix_dates, target, result);
+            _copy_companions(item, destination, result);
         } catch (const FileError& error) {
             ++result.skipped;
             result.problems << _problem_line(item, error);
@@ -291,16 +313,22 @@ RunResult apply_copy(const Plan& items, const Path& destination, bool fix_dates,
 
 namespace {
 
-// Only the item: its temporary name follows from the token and its number,
-// so a large folder does not hold a second path for every file.
+// One file to move: an item's own file, or one of its companions.
 struct StagedItem {
     const Item* item;
+    Path temporary;
+    int companion = -1; // index into item->companions; -1 for the item's own file
 };
 
-Path _temporary_path(const Path& folder, const QString& token, const Item& item)
+const Path& _source(const StagedItem& s)
 {
-    return folder
-        / paths::from_qstring(journal::temporary_name(token, item.number, paths::extension(paths::name(item.source))));
+    return s.companion < 0 ? s.item->source : s.item->companions[size_t(s.companion)];
+}
+
+// The name the file takes, as exact text.
+QString _new_name(const StagedItem& s)
+{
+    return s.companion < 0 ? s.item->new_name : companion_new_name(*s.item, _source(s));
 }
 
 // Dates on a renamed entry itself: a link keeps its target's dates untouched,
@@ -345,9 +373,33 @@ QString _folder_line(const Path& folder, const QString& reason)
     return paths::name(folder) + QStringLiteral(": ") + reason;
 }
 
-// The journal of the plan, written before any file moves; the items to move,
-// each with its temporary name. Sources that are no longer files are skipped
-// with their problem lines. Nothing but `code` when the journal fails.
+// Adds one file to the journal and to the files to move. A source that is no
+// longer a file is left where it is, with its problem line.
+bool _ready_file(StagedItem s, const Path& folder, const QString& token, journal::Writer& writer,
+                 std::vector<StagedItem>& ready, RunResult& result, int& code)
+{
+    const Path& source = _source(s);
+    try {
+        const std::uint64_t ino = _check_source(source);
+        // The item's number keeps the names apart; each file of an item has a tail of its own.
+        const QString tail = s.companion < 0
+            ? paths::extension(paths::name(source))
+            : companions::tail(paths::exact_name(s.item->source), paths::exact_name(source));
+        const QString temporary_name = journal::temporary_name(token, s.item->number, tail);
+        code = writer.add(paths::exact_name(source), temporary_name, _new_name(s), ino);
+        s.temporary = folder / paths::from_exact_text(temporary_name);
+        ready.push_back(std::move(s));
+        return true;
+    } catch (const FileError& error) {
+        result.problems << _problem_line(source, error);
+        return false;
+    }
+}
+
+// The journal of the plan, written before any file moves; the files to move,
+// each with its temporary name, every item followed by its companions. Sources
+// that are no longer files are skipped with their problem lines, an item's
+// companions with it. Nothing but `code` when the journal fails.
 std::vector<StagedItem> _plan_rename(const Plan& items, const Path& folder, const QString& token, RunResult& result,
                                      int& code)
 {
@@ -357,16 +409,12 @@ std::vector<StagedItem> _plan_rename(const Plan& items, const Path& folder, cons
     ready.reserve(items.size());
     for (size_t i = 0; i < items.size() && !code; ++i) {
         const Item& item = items[i];
-        try {
-            const std::uint64_t ino = _check_source(item.source);
-            const QString temporary_name =
-                journal::temporary_name(token, item.number, paths::extension(paths::name(item.source)));
-            code = writer.add(paths::exact_name(item.source), temporary_name, item.new_name, ino);
-            ready.push_back(StagedItem{&item});
-        } catch (const FileError& error) {
+        if (!_ready_file(StagedItem{&item, {}, -1}, folder, token, writer, ready, result, code)) {
             ++result.skipped;
-            result.problems << _problem_line(item, error);
+            continue;
         }
+        for (size_t c = 0; c < item.companions.size() && !code; ++c)
+            _ready_file(StagedItem{&item, {}, int(c)}, folder, token, writer, ready, result, code);
     }
     if (!code)
         code = writer.commit();
@@ -375,53 +423,68 @@ std::vector<StagedItem> _plan_rename(const Plan& items, const Path& folder, cons
     return ready;
 }
 
-// First pass: every item to a temporary name, which frees all of the plan's present names.
-std::vector<StagedItem> _stage_items(std::vector<StagedItem> ready, const Path& folder, const QString& token,
-                                     RunResult& result)
+// First pass: every file to a temporary name, which frees all of the plan's
+// present names. Companions move only after their item did: one that stays
+// keeps its companions under their names.
+std::vector<StagedItem> _stage_items(std::vector<StagedItem> ready, RunResult& result)
 {
     std::vector<StagedItem> staged;
     staged.reserve(ready.size());
+    bool item_staged = false;
     for (StagedItem& s : ready) {
+        const bool own = s.companion < 0;
+        if (!own && !item_staged)
+            continue;
         try {
-            _rename_noreplace(s.item->source, _temporary_path(folder, token, *s.item));
+            _rename_noreplace(_source(s), s.temporary);
             staged.push_back(std::move(s));
+            item_staged = item_staged || own;
         } catch (const FileError& error) {
-            ++result.skipped;
-            result.problems << _problem_line(*s.item, error);
+            if (own) {
+                ++result.skipped;
+                item_staged = false;
+            }
+            result.problems << _problem_line(_source(s), error);
         }
         platform_fs::stop_point("staged");
     }
     return staged;
 }
 
-// Second pass for one item: its new name, or back to the old one. A file that
-// can take neither is reported under the temporary name it now has.
-void _finish_item(const StagedItem& s, const Path& folder, const QString& token, bool fix_dates,
-                  std::vector<UndoEntry>& undo, RunResult& result)
+// Second pass for one file: its new name when `to_new_name`, else (or when
+// that fails) back to its old one. A file that can take neither is reported
+// under the temporary name it now has. True when it took its new name.
+bool _finish_file(const StagedItem& s, bool to_new_name, const Path& folder, std::vector<UndoEntry>& undo,
+                  RunResult& result)
 {
-    const Item& item = *s.item;
-    const Path temporary = _temporary_path(folder, token, item);
-    const Path target = folder / paths::from_qstring(item.new_name);
+    const Path& source = _source(s);
     double mtime = 0.0;
-    try {
-        mtime = _modification_time(temporary);
-        _rename_noreplace(temporary, target);
-        undo.push_back(UndoEntry{item.new_name, paths::exact_name(item.source), mtime});
-        _count_renamed(item, fix_dates, target, result);
-    } catch (const FileError& error) {
-        ++result.skipped;
+    std::optional<FileError> failure;
+    if (to_new_name) {
+        const QString new_name = _new_name(s);
         try {
-            _rename_noreplace(temporary, item.source);
-        } catch (const FileError&) {
-            // Stuck under its temporary name: the record must know its old name.
-            platform_fs::Status st;
-            if (platform_fs::status(temporary, false, st) == 0)
-                undo.push_back(UndoEntry{paths::exact_name(temporary), paths::exact_name(item.source), mtime});
-            result.problems << paths::name(temporary) + QStringLiteral(": ") + error.error_text();
-            return;
+            mtime = _modification_time(s.temporary);
+            _rename_noreplace(s.temporary, folder / paths::from_exact_text(new_name));
+            undo.push_back(UndoEntry{new_name, paths::exact_name(source), mtime});
+            return true;
+        } catch (const FileError& error) {
+            failure = error;
         }
-        result.problems << _problem_line(item, error);
     }
+    try {
+        _rename_noreplace(s.temporary, source);
+    } catch (const FileError& error) {
+        // Stuck under its temporary name: the record must know its old name.
+        platform_fs::Status st;
+        if (platform_fs::status(s.temporary, false, st) == 0)
+            undo.push_back(UndoEntry{paths::exact_name(s.temporary), paths::exact_name(source), mtime});
+        result.problems << paths::name(s.temporary) + QStringLiteral(": ")
+                + (failure ? failure->error_text() : error.error_text());
+        return false;
+    }
+    if (failure)
+        result.problems << _problem_line(source, *failure);
+    return false;
 }
 
 // The record, then the journal goes: until the record is durable, the
@@ -471,8 +534,19 @@ RunResult apply_rename_in_place(const Plan& items, const Path& folder, bool fix_
     std::vector<UndoEntry> undo;
     undo.reserve(ready.size());
     int done = 0;
-    for (const StagedItem& s : _stage_items(std::move(ready), folder, token, result)) {
-        _finish_item(s, folder, token, fix_dates, undo, result);
+    bool item_renamed = false; // the companions that follow take new names only with their item
+    for (const StagedItem& s : _stage_items(std::move(ready), result)) {
+        if (s.companion >= 0) {
+            if (_finish_file(s, item_renamed, folder, undo, result))
+                ++result.companions;
+            platform_fs::stop_point("renamed");
+            continue;
+        }
+        item_renamed = _finish_file(s, true, folder, undo, result);
+        if (item_renamed)
+            _count_renamed(*s.item, fix_dates, folder / paths::from_qstring(s.item->new_name), result);
+        else
+            ++result.skipped;
         platform_fs::stop_point("renamed");
         if (on_progress)
             on_progress(++done);

@@ -257,6 +257,10 @@ void _give_back(const Path& folder, const Staged& s, RunResult& result)
         if (s.step.mtime != 0.0)
             _set_access_and_modification_time(old_path, s.step.mtime);
         ++result.processed;
+        // A run renames media files and their companions only, so a name
+        // without a media extension was a companion.
+        if (!config::ALL_EXTENSIONS.contains(paths::lower_extension(old_path)))
+            ++result.companions;
     } catch (const FileError& error) {
         ++result.skipped;
         result.problems << error.full_text();

@@ -37,10 +37,17 @@ using NameView = std::basic_string_view<Path::value_type>;
 
 enum class Kind { neither, file, folder, error };
 
-// One folder's media files and subfolders, each in alphabetical order.
+struct Named {
+    std::u32string key;
+    Name name;
+};
+
+// One folder's media files and subfolders, each in alphabetical order, and the
+// names of the media files' companions (made paths only where a run needs them).
 struct Listing {
     std::vector<Path> media;
     std::vector<Path> subfolders;
+    std::vector<Named> companions;
     bool interrupted = false; // the folder holds a journal
 };
 
@@ -64,11 +71,7 @@ private:
 struct FolderMedia {
     Path folder;
     std::vector<Path> media;
-};
-
-struct Named {
-    std::u32string key;
-    Name name;
+    std::vector<Named> companions;
 };
 
 QString _text(const Name& name)
@@ -94,40 +97,71 @@ std::u32string _sort_key(const Name& name)
     return key;
 }
 
-// The lower-case ASCII extensions of ALL_EXTENSIONS, for the byte-level test.
-const std::vector<Name>& _ascii_extensions()
+// Lower-case ASCII extensions as names, for the byte-level tests.
+std::vector<Name> _native(const QSet<QString>& extensions)
 {
-    static const std::vector<Name> extensions = [] {
-        std::vector<Name> list;
-        for (const QString& ext : config::ALL_EXTENSIONS)
-            list.push_back(paths::from_qstring(ext).native());
-        return list;
-    }();
-    return extensions;
+    std::vector<Name> list;
+    for (const QString& ext : extensions)
+        list.push_back(paths::from_qstring(ext).native());
+    return list;
 }
 
-bool _is_media_name(const Name& name)
+// The extension of a name (Overview rule), or an empty view.
+NameView _extension(NameView name)
 {
-    const NameView view(name);
-    if (view.size() >= 2 && view[0] == '.' && view[1] == '_')
+    const size_t dot = name.rfind('.');
+    if (dot == NameView::npos || dot == 0 || dot + 1 == name.size())
+        return {};
+    return name.substr(dot);
+}
+
+// Whether the name's extension, lower-cased, is one of `known` (as `set`).
+bool _has_extension(NameView name, const std::vector<Name>& known, const QSet<QString>& set)
+{
+    const NameView ext = _extension(name);
+    if (ext.empty())
         return false;
-    const size_t dot = view.rfind('.');
-    if (dot == NameView::npos || dot == 0 || dot + 1 == view.size())
-        return false;
-    const NameView ext = view.substr(dot);
     if (!_is_ascii(ext)) // case mapping beyond ASCII: leave it to the shared rule
-        return config::ALL_EXTENSIONS.contains(paths::lower_extension(Path(name)));
+        return set.contains(paths::lower_extension(Path(Name(name))));
     Name lower(ext);
     for (auto& c : lower)
         c = (c >= 'A' && c <= 'Z') ? Path::value_type(c - 'A' + 'a') : c;
-    const auto& known = _ascii_extensions();
     return std::find(known.begin(), known.end(), lower) != known.end();
+}
+
+bool _is_media_name(NameView name)
+{
+    static const std::vector<Name> known = _native(config::ALL_EXTENSIONS);
+    if (name.size() >= 2 && name[0] == '.' && name[1] == '_')
+        return false;
+    return _has_extension(name, known, config::ALL_EXTENSIONS);
+}
+
+bool _is_own_file(const Name& name);
+
+// A file that is not a media file but could go with one by its name: its
+// extension is a companion's, or its stem is itself a media file's name. The
+// program's own files and temporary names never go with a photo.
+bool _could_be_companion(const Name& name)
+{
+    static const std::vector<Name> known = _native(config::COMPANION_EXTENSIONS);
+    const NameView view(name);
+    const NameView ext = _extension(view);
+    if (ext.empty() || journal::is_temporary_name(view) || _is_own_file(name))
+        return false;
+    return _has_extension(view, known, config::COMPANION_EXTENSIONS)
+        || _is_media_name(view.substr(0, view.size() - ext.size()));
 }
 
 const Name& _journal_name()
 {
     static const Name name = paths::from_qstring(journal::JOURNAL_FILENAME).native();
     return name;
+}
+
+bool _is_own_file(const Name& name)
+{
+    return name.size() >= 2 && name[0] == '.' && journal::is_own_file_name(_text(name));
 }
 
 bool _is_skipped_folder(const Name& name)
@@ -145,6 +179,34 @@ std::vector<Path> _sorted_paths(const Path& folder, std::vector<Named>& names)
     return out;
 }
 
+// The names of `others` that go with one of `media` by the rule of
+// companions::owners (which one is the plan's business), compared as bytes:
+// a large folder lists many, and text would cost a conversion each.
+std::vector<Named> _companions_of(const std::vector<Named>& media, std::vector<Name>& others)
+{
+    static const std::vector<Name> listed = _native(config::COMPANION_EXTENSIONS);
+    std::vector<NameView> names;
+    std::vector<NameView> stems;
+    names.reserve(media.size());
+    stems.reserve(media.size());
+    for (const Named& m : media) {
+        names.emplace_back(m.name);
+        stems.push_back(names.back().substr(0, m.name.size() - _extension(m.name).size()));
+    }
+    std::sort(names.begin(), names.end());
+    std::sort(stems.begin(), stems.end());
+    std::vector<Named> found;
+    for (Name& other : others) {
+        const NameView view(other);
+        const NameView stem = view.substr(0, view.size() - _extension(view).size());
+        if (std::binary_search(names.begin(), names.end(), stem)
+            || (_has_extension(view, listed, config::COMPANION_EXTENSIONS)
+                && std::binary_search(stems.begin(), stems.end(), stem)))
+            found.push_back({_sort_key(other), std::move(other)});
+    }
+    return found;
+}
+
 // Gathers one listed entry; false when the entry makes the whole folder an error.
 class Collector {
 public:
@@ -160,6 +222,8 @@ public:
         // off can never hand them out as names for good.
         if (kind == Kind::file && _is_media_name(name) && !journal::is_temporary_name(NameView(name)))
             media_.push_back({_sort_key(name), std::move(name)});
+        else if (kind == Kind::file && _could_be_companion(name))
+            others_.push_back(std::move(name));
         else if (kind == Kind::folder && want_subfolders_ && !_is_skipped_folder(name))
             subfolders_.push_back({_sort_key(name), std::move(name)});
         return true;
@@ -167,7 +231,10 @@ public:
 
     Listing finish(const Path& folder)
     {
-        return {_sorted_paths(folder, media_), _sorted_paths(folder, subfolders_), interrupted_};
+        std::vector<Named> companions;
+        if (!others_.empty() && !media_.empty())
+            companions = _companions_of(media_, others_);
+        return {_sorted_paths(folder, media_), _sorted_paths(folder, subfolders_), std::move(companions), interrupted_};
     }
 
 private:
@@ -175,6 +242,7 @@ private:
     bool interrupted_ = false;
     std::vector<Named> media_;
     std::vector<Named> subfolders_;
+    std::vector<Name> others_; // files that may be companions
 };
 
 #ifdef _WIN32
@@ -282,7 +350,7 @@ std::vector<FolderMedia> _walk(const Path& root, int max_depth, Visited& visited
         for (Path& sub : listing.subfolders)
             queue.emplace_back(std::move(sub), depth + 1);
         if (!listing.media.empty())
-            result.push_back({std::move(folder), std::move(listing.media)});
+            result.push_back({std::move(folder), std::move(listing.media), std::move(listing.companions)});
     }
     return result;
 }
@@ -302,6 +370,11 @@ int FolderReport::top_level_count() const
 int FolderReport::total_count() const
 {
     return int(top_level_files.size() + nested_files.size());
+}
+
+int FolderReport::companion_count(bool include_subfolders) const
+{
+    return int(top_level_companions.size()) + (include_subfolders ? nested_companion_count : 0);
 }
 
 bool FolderReport::default_include_subfolders() const
@@ -341,17 +414,20 @@ std::vector<Path> all_folders_with_media(const Path& root, int max_depth)
 // Each folder is read once: its media and subfolders come from the same listing.
 FolderReport inspect(const Path& folder)
 {
-    FolderReport report{folder, {}, {}, {}, {}};
+    FolderReport report{folder, {}, {}, {}, {}, {}, {}};
     Visited visited;
     visited.first_time(folder);
     Listing top = _list(folder, true);
     report.top_level_files = std::move(top.media);
     report.subfolders = std::move(top.subfolders);
+    report.top_level_companions = _sorted_paths(folder, top.companions);
     if (top.interrupted)
         report.interrupted_folders.push_back(folder);
     for (const Path& sub : report.subfolders) {
-        for (FolderMedia& found : _walk(sub, DEFAULT_MAX_DEPTH, visited, &report.interrupted_folders))
+        for (FolderMedia& found : _walk(sub, DEFAULT_MAX_DEPTH, visited, &report.interrupted_folders)) {
             std::move(found.media.begin(), found.media.end(), std::back_inserter(report.nested_files));
+            report.nested_companion_count += int(found.companions.size());
+        }
     }
     return report;
 }
@@ -361,21 +437,29 @@ FolderReport inspect(const QString& folder)
     return inspect(paths::from_qstring(folder));
 }
 
-// The top level keeps the list made at inspection; nested folders are walked
+// The top level keeps the lists made at inspection; nested folders are walked
 // again, so they come with the files they hold now.
-RunFiles files_for_run(const FolderReport& report, bool include_subfolders)
+std::vector<RunFolder> folders_for_run(const FolderReport& report, bool include_subfolders)
 {
-    RunFiles run;
+    std::vector<RunFolder> run;
     if (!report.top_level_files.empty())
-        run.emplace_back(report.root, report.top_level_files);
+        run.push_back({report.root, report.top_level_files, report.top_level_companions});
     if (!include_subfolders)
         return run;
     Visited visited;
     visited.first_time(report.root);
     for (const Path& sub : report.subfolders) {
         for (FolderMedia& found : _walk(sub, DEFAULT_MAX_DEPTH, visited))
-            run.emplace_back(std::move(found.folder), std::move(found.media));
+            run.push_back({found.folder, std::move(found.media), _sorted_paths(found.folder, found.companions)});
     }
+    return run;
+}
+
+RunFiles files_for_run(const FolderReport& report, bool include_subfolders)
+{
+    RunFiles run;
+    for (RunFolder& folder : folders_for_run(report, include_subfolders))
+        run.emplace_back(std::move(folder.folder), std::move(folder.files));
     return run;
 }
 

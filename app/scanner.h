@@ -27,16 +27,29 @@ struct FolderReport {
     std::vector<Path> nested_files;
     // Folders of the inspected tree whose journal shows an unfinished rename or undo.
     std::vector<Path> interrupted_folders;
+    // Files that go with a media file of their folder (companions.h): found
+    // here once, never counted as photos, never numbered on their own. The
+    // nested folders' companions are listed again with their files for a run.
+    std::vector<Path> top_level_companions;
+    int nested_companion_count = 0;
 
     bool has_subfolders() const;
     int top_level_count() const;
     int total_count() const;
+    int companion_count(bool include_subfolders) const;
     bool default_include_subfolders() const;
     bool is_empty() const;
 };
 
 // Folder → its media files, in insertion order.
 using RunFiles = std::vector<std::pair<Path, std::vector<Path>>>;
+
+// One folder of a run: its media files and the companion files beside them.
+struct RunFolder {
+    Path folder;
+    std::vector<Path> files;
+    std::vector<Path> companions;
+};
 
 bool _is_media(const Path& path);
 std::vector<Path> list_media(const Path& folder);
@@ -45,5 +58,7 @@ std::vector<Path> all_folders_with_media(const Path& root, int max_depth = DEFAU
 FolderReport inspect(const Path& folder);
 FolderReport inspect(const QString& folder);
 RunFiles files_for_run(const FolderReport& report, bool include_subfolders);
+// The same folders, each with its companion files.
+std::vector<RunFolder> folders_for_run(const FolderReport& report, bool include_subfolders);
 
 } // namespace scanner

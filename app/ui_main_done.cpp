@@ -201,6 +201,10 @@ void MainWindow::_show_outcome(const Outcome& outcome)
         break;
     }
     }
+    if (ending != Ending::nothing && outcome.companions > 0)
+        body += outcome.companions == 1 ? QStringLiteral(" 1 companion file came along with its photo.")
+                                        : QStringLiteral(" %1 companion files came along with their photos.")
+                                              .arg(_count_text(outcome.companions));
     if (ending != Ending::nothing && outcome.folders_touched > 1)
         body += QStringLiteral(" (%1 folders were tidied.)").arg(outcome.folders_touched);
     if (problems > 0)
@@ -262,13 +266,15 @@ void MainWindow::_undo()
     QStringList lines;
     QStringList reasons; // why a folder could not be put back, in the system's words
     int total = 0;
+    int companions = 0; // put back with their photos, not counted as photos
     bool any_skipped = false;
     for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
         int processed = 0;
         int skipped = 0;
         try {
             const organizer::RunResult result = organizer::undo_last_run(*folder);
-            processed = result.processed;
+            processed = result.processed - result.companions;
+            companions += result.companions;
             skipped = result.skipped;
             for (const QString& problem : result.problems)
                 if (problem != organizer::NO_RECORD)
@@ -290,6 +296,9 @@ void MainWindow::_undo()
     if (total > 0)
         text = total == 1 ? QStringLiteral("1 photo put back the way it was.")
                           : QStringLiteral("%1 photos put back the way they were.").arg(_count_text(total));
+    else if (companions > 0)
+        text = QStringLiteral("Only companion files were put back: %1.")
+                   .arg(_count_of(companions, QStringLiteral("file"), QStringLiteral("files")));
     else if (!reasons.isEmpty())
         text = QStringLiteral("Nothing could be put back.");
     else

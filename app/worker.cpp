@@ -101,10 +101,10 @@ void OrganiseWorker::run()
 
 void OrganiseWorker::_run()
 {
-    scanner::RunFiles folders = scanner::files_for_run(report, include_subfolders);
+    std::vector<scanner::RunFolder> folders = scanner::folders_for_run(report, include_subfolders);
     int total = 0;
-    for (const auto& entry : folders)
-        total += int(entry.second.size());
+    for (const scanner::RunFolder& entry : folders)
+        total += int(entry.files.size());
     if (total == 0) {
         emit failed(NO_PHOTOS);
         return;
@@ -121,14 +121,15 @@ void OrganiseWorker::_run()
 
 // Every folder is read before the first is renamed, so that a cancel while
 // reading leaves every name as it was. False when cancelled while reading.
-bool OrganiseWorker::_rename_folders(scanner::RunFiles& folders, int total, Outcome& outcome)
+bool OrganiseWorker::_rename_folders(std::vector<scanner::RunFolder>& folders, int total, Outcome& outcome)
 {
     std::vector<organizer::Plan> plans;
     plans.reserve(folders.size());
     int scanned = 0;
-    for (auto& [folder, files] : folders) {
+    for (auto& [folder, files, companions] : folders) {
         plans.push_back(organizer::build_plan(files, name_style,
                                               [&](int n) { emit progress(scanned + n, total, READING); }));
+        organizer::attach_companions(plans.back(), companions);
         scanned += int(files.size());
         _release(files);
         if (_cancelled.load())
@@ -136,7 +137,7 @@ bool OrganiseWorker::_rename_folders(scanner::RunFiles& folders, int total, Outc
     }
     int written = 0;
     for (std::size_t i = 0; i < folders.size(); ++i) {
-        const Path& folder = folders[i].first;
+        const Path& folder = folders[i].folder;
         organizer::Plan& plan = plans[i];
         const auto on_progress = [&](int n) { emit progress(written + n, total, ORDERING); };
         const organizer::RunResult result = organizer::apply_rename_in_place(plan, folder, fix_dates, on_progress);
@@ -157,7 +158,7 @@ bool OrganiseWorker::_rename_folders(scanner::RunFiles& folders, int total, Outc
 // folders' dates are still being read. The copying's progress is emitted
 // once reading is over, so that each phase still counts from 1 to the total.
 // False when the job was cancelled before any folder was handed over.
-bool OrganiseWorker::_copy_folders(scanner::RunFiles& folders, int total, Outcome& outcome)
+bool OrganiseWorker::_copy_folders(std::vector<scanner::RunFolder>& folders, int total, Outcome& outcome)
 {
     std::optional<Path> copy_root; // chosen once, when the first plan is ready
     // The name was free when chosen, so every folder below it is this job's
@@ -174,9 +175,10 @@ bool OrganiseWorker::_copy_folders(scanner::RunFiles& folders, int total, Outcom
     detail::CopyPipeline copier(fix_dates, _cancelled);
     int scanned = 0;
     for (std::size_t i = 0; i < folders.size(); ++i) {
-        auto& [folder, files] = folders[i];
+        auto& [folder, files, companions] = folders[i];
         organizer::Plan plan = organizer::build_plan(
             files, name_style, [&](int n) { emit progress(scanned + n, total, READING); });
+        organizer::attach_companions(plan, companions);
         scanned += int(files.size());
         _release(files);
         if (_cancelled.load() || copier.failed())
@@ -202,6 +204,7 @@ void OrganiseWorker::_add_result(Outcome& outcome, const organizer::RunResult& r
 {
     outcome.processed += result.processed;
     outcome.without_dates += result.without_dates;
+    outcome.companions += result.companions;
     outcome.problems += result.problems;
     outcome.folders_touched += 1;
 }

@@ -29,6 +29,8 @@ struct Outcome {
     int folders_touched = 0;
     int without_dates = 0;
     QStringList problems;
+    // Companion files copied or renamed with their photos.
+    int companions = 0;
 };
 
 inline const QString NO_PHOTOS = QStringLiteral("no-photos");
@@ -72,8 +74,8 @@ protected:
 
 private:
     void _run();
-    bool _rename_folders(scanner::RunFiles& folders, int total, Outcome& outcome);
-    bool _copy_folders(scanner::RunFiles& folders, int total, Outcome& outcome);
+    bool _rename_folders(std::vector<scanner::RunFolder>& folders, int total, Outcome& outcome);
+    bool _copy_folders(std::vector<scanner::RunFolder>& folders, int total, Outcome& outcome);
     static void _add_result(Outcome& outcome, const organizer::RunResult& result);
     std::atomic<bool> _cancelled{false};
 };

@@ -169,6 +169,7 @@ organizer::RunResult CopyPipeline::copy(organizer::Plan plan, const Path& target
         total.processed += r.processed;
         total.skipped += r.skipped;
         total.without_dates += r.without_dates;
+        total.companions += r.companions;
         total.problems += r.problems;
     }
     return total;

@@ -990,6 +990,56 @@ private slots:
 
     // ------------------------------------------------------------ whole runs
 
+    // Companion files get one clause in the summary and on the done page, and
+    // never count as photos; the undo counts photos only.
+    void companions_in_the_texts_data()
+    {
+        QTest::addColumn<QStringList>("sidecars"); // beside IMG_0001.jpg …; "Sub/" for the subfolder
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("done");
+        QTest::newRow("one photo's edit file") << QStringList{"IMG_0001.xmp"}
+            << "All <b>3</b> photos and videos will be put in order, and 1 companion file comes along."
+            << "All 3 photos are in a new folder called “Trip (in order)”. Your original folder is untouched. "
+               "1 companion file came along with its photo.";
+        QTest::newRow("several, one below") << QStringList{"IMG_0001.xmp", "IMG_0002.jpg.json", "Sub/IMG_0001.AAE"}
+            << "All <b>3</b> photos and videos will be put in order, and their 2 companion files come along."
+            << "All 3 photos are in a new folder called “Trip (in order)”. Your original folder is untouched. "
+               "2 companion files came along with their photos.";
+    }
+
+    void companions_in_the_texts()
+    {
+        QFETCH(QStringList, sidecars);
+        QFETCH(QString, summary);
+        QFETCH(QString, done);
+        put_photos(dir("Trip"), 3);
+        put_photos(dir("Trip/Sub"), 1);
+        for (const QString& name : sidecars)
+            put_file(dir("Trip/" + name));
+        MainWindow window;
+        window.show();
+        window._load_folder(path_of(dir("Trip")));
+        QVERIFY(window.radio_this->isChecked());
+        QCOMPARE(window.summary_text->text(), summary);
+        window.primary_button->click();
+        wait_for_run(window);
+        QCOMPARE(window.success_body->text(), done);
+        QCOMPARE(names_in(dir("Trip (in order)")).size(), 3 + sidecars.size() - (sidecars.size() > 1 ? 1 : 0));
+
+        window.btn_again->click();
+        window._load_folder(path_of(dir("Trip")));
+        window.radio_all->click();
+        window.radio_place->click();
+        const int below = int(sidecars.filter("Sub/").size());
+        QCOMPARE(window.summary_text->text().contains(QStringLiteral("their %1 companion files").arg(sidecars.size())),
+                 below > 0);
+        window.primary_button->click();
+        wait_for_run(window);
+        m_boxes->answer = QMessageBox::Yes;
+        window.btn_undo->click();
+        QCOMPARE(m_boxes->seen.last().text.section('\n', 0, 0), QStringLiteral("4 photos put back the way they were."));
+    }
+
     void copy_run_with_subfolders()
     {
         put_photos(dir("Trip"), 3);
