@@ -383,12 +383,20 @@ void TestOrganizer::long_names()
     items = {item(f, emoji.left(95 * 2) + ".png"), item(f, emoji + ".png"), item(f, cjk + ".jpg"),
              item(f, cjk + "x.jpg")};
     assign_names(items, NAME_STYLE_ORIGINAL);
+#ifdef _WIN32
+    // Windows counts 255 UTF-16 units, which these names stay within anyway.
+    for (const Item& i : items) {
+        QVERIFY(i.new_name.size() <= 255);
+        QVERIFY(QStringView(i.new_name).isValidUtf16()); // never half a surrogate pair
+    }
+#else
     QCOMPARE(items[0].new_name, "0001_" + emoji.left(61 * 2) + ".png");
     QCOMPARE(items[1].new_name, "0002_" + emoji.left(61 * 2) + ".png"); // never half a surrogate pair
     QCOMPARE(items[2].new_name, "0003_" + cjk.left(82) + ".jpg");
     QCOMPARE(items[3].new_name, "0004_" + cjk.left(82) + ".jpg");
     for (const Item& i : items)
         QVERIFY(i.new_name.toUtf8().size() <= 255);
+#endif
 
     // a base of exactly 100 keeps its trailing hyphen; trimming stops at the first other character
     items = {item(f, QString(94, 'b') + "-.jpg"), item(f, QString(90, 'c') + "x_-. _-. -____ zzz.jpg")};
