@@ -9,8 +9,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/rename_rounds.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 i=0
 while [ "$i" -lt "$rounds" ]; do
-  for spec in "$@"; do
-    name=${spec%%=*}; cmd=${spec#*=}
+  for entry in "$@"; do
+    name=${entry%%=*}; cmd=${entry#*=}
     rm -rf "$work/d"; cp -r "$src" "$work/d"; sync
     start=$(date +%s.%N)
     if [ "$cmd" = exiv2-glob ]; then

@@ -95,10 +95,10 @@ std::map<QString, QString> contents_of(const Path& folder)
 }
 
 // "a.jpg=x,b.jpg=y" as a map; each file's content is the name it was made with.
-std::map<QString, QString> expected(const QString& spec)
+std::map<QString, QString> expected(const QString& pairs)
 {
     std::map<QString, QString> result;
-    for (const QString& pair : spec.split(QLatin1Char(','), Qt::SkipEmptyParts))
+    for (const QString& pair : pairs.split(QLatin1Char(','), Qt::SkipEmptyParts))
         result[pair.section(QLatin1Char('='), 0, 0)] = pair.section(QLatin1Char('='), 1);
     return result;
 }
