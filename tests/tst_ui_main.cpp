@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -1361,13 +1362,17 @@ private slots:
     void closing_during_run_data()
     {
         QTest::addColumn<QString>("phase"); // the progress message at the moment of closing
-        QTest::newRow("reading dates") << "Reading the date on each photo…";
-        QTest::newRow("putting in order") << "Putting your photos in order…";
+        QTest::addColumn<bool>("rename");
+        QTest::newRow("reading dates, copy") << "Reading the date on each photo…" << false;
+        // A copy starts while later folders are still read, so by the time its
+        // progress shows it may be complete: the cut-off is seen in a rename.
+        QTest::newRow("putting in order, rename") << "Putting your photos in order…" << true;
     }
 
     void closing_during_run()
     {
         QFETCH(QString, phase);
+        QFETCH(bool, rename);
         const int folders = 20, per_folder = 60;
         for (int f = 0; f < folders; ++f)
             put_photos(dir(QStringLiteral("Big/Part %1").arg(f, 2, 10, QChar('0'))), per_folder);
@@ -1375,6 +1380,8 @@ private slots:
         window->show();
         window->_load_folder(path_of(dir("Big")));
         QVERIFY(window->radio_all->isChecked());
+        if (rename)
+            window->radio_place->click();
         window->primary_button->click();
         QElapsedTimer clock;
         clock.start();
@@ -1397,17 +1404,26 @@ private slots:
         // The job ends the folder it is in and stops there; no folder is left half done.
         window->wait_for_worker();
         QVERIFY(!window->worker->isRunning());
-        const QString copies = dir("Big (in order)");
-        const QStringList done = QDir(copies).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-        if (phase.startsWith("Reading"))
-            QVERIFY(!QFile::exists(copies));
-        else
-            QVERIFY2(!done.isEmpty() && done.size() < folders, qPrintable(QString::number(done.size())));
-        for (const QString& part : done)
-            QCOMPARE(names_in(copies + '/' + part).size(), per_folder);
         window.reset();
-        for (int f = 0; f < folders; ++f)
-            QCOMPARE(names_in(dir(QStringLiteral("Big/Part %1").arg(f, 2, 10, QChar('0')))).size(), per_folder);
+        if (!rename) {
+            const QString copies = dir("Big (in order)");
+            for (const QString& part : QDir(copies).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+                QCOMPARE(names_in(copies + '/' + part).size(), per_folder);
+        }
+        int renamed = 0;
+        const QRegularExpression numbered(QStringLiteral("^\\d{4}_"));
+        for (int f = 0; f < folders; ++f) {
+            const QStringList names = names_in(dir(QStringLiteral("Big/Part %1").arg(f, 2, 10, QChar('0'))))
+                                          .filter(QRegularExpression(QStringLiteral("\\.jpg$")));
+            QCOMPARE(names.size(), per_folder);
+            const int with_number = int(names.filter(numbered).size());
+            QVERIFY2(with_number == 0 || with_number == per_folder, qPrintable(QString::number(with_number)));
+            renamed += with_number ? 1 : 0;
+        }
+        if (rename)
+            QVERIFY2(renamed > 0 && renamed < folders, qPrintable(QString::number(renamed)));
+        else
+            QCOMPARE(renamed, 0);
     }
 
     // ------------------------------------------------------------ a run that was cut off
