@@ -5,6 +5,7 @@
 #include "config.h"
 #include "organizer.h"
 #include "scanner.h"
+#include "scratch.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,18 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Files = std::map<std::string, std::string>; // exact name → contents
-
-// A temporary folder emptied by exact names (Qt cannot remove a name that is not UTF-8).
-struct Scratch {
-    QTemporaryDir dir;
-    Path path{dir.path().toStdString()};
-    ~Scratch()
-    {
-        std::error_code ignored;
-        for (const auto& entry : fs::directory_iterator(path, ignored))
-            fs::remove_all(entry.path(), ignored);
-    }
-};
 
 // Every regular file of the folder with its contents; the undo record left out.
 Files files_in(const Path& folder)

@@ -10,6 +10,7 @@
 #include "organizer.h"
 #include "platform_fs.h"
 #include "scanner.h"
+#include "scratch.h"
 #include "small_fs.h"
 
 #include <QCoreApplication>
@@ -36,18 +37,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Files = std::map<std::string, std::string>; // exact name → contents
-
-// A temporary folder emptied by exact names (Qt cannot remove a name that is not UTF-8).
-struct Scratch {
-    QTemporaryDir dir;
-    Path path{dir.path().toStdString()};
-    ~Scratch()
-    {
-        std::error_code ignored;
-        for (const auto& entry : fs::directory_iterator(path, ignored))
-            fs::remove_all(entry.path(), ignored);
-    }
-};
 
 void write_file(const Path& path, const std::string& content)
 {

@@ -4,6 +4,7 @@
 // or read-only file systems, and an unprivileged user.
 
 #include "config.h"
+#include "immutable.h"
 #include "organizer.h"
 #include "small_fs.h"
 
@@ -197,27 +198,6 @@ std::vector<int> one_to(int n)
     std::iota(v.begin(), v.end(), 1);
     return v;
 }
-
-// chattr +i for the length of a test: the file can be neither renamed nor removed.
-class Immutable {
-public:
-    explicit Immutable(const Path& path) : m_path(paths::to_qstring(path))
-    {
-#ifndef _WIN32 // a Linux file attribute
-        m_ok = QProcess::execute("chattr", {"+i", m_path}) == 0;
-#endif
-    }
-    ~Immutable()
-    {
-        if (m_ok)
-            QProcess::execute("chattr", {"-i", m_path});
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    QString m_path;
-    bool m_ok = false;
-};
 
 const QString NO_RECORD_TEXT = QStringLiteral("There is no record of a change in this folder.");
 

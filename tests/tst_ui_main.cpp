@@ -3,6 +3,7 @@
 // Message boxes are answered by a timer that finds the active modal widget.
 
 #include "config.h"
+#include "immutable.h"
 #include "journal.h"
 #include "platform_fs.h"
 #include "ui_main.h"
@@ -177,25 +178,6 @@ bool shown(const QWidget* widget)
 {
     return !widget->isHidden();
 }
-
-// chattr +i for as long as it lives: the file or folder can be neither renamed nor changed.
-class Immutable {
-public:
-    explicit Immutable(const QString& path) : m_path(path)
-    {
-        m_ok = QProcess::execute("chattr", {"+i", m_path}) == 0;
-    }
-    ~Immutable()
-    {
-        if (m_ok)
-            QProcess::execute("chattr", {"-i", m_path});
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    QString m_path;
-    bool m_ok = false;
-};
 
 // Waits until the run has ended and its thread's own finished signal has reached the window.
 void wait_for_run(MainWindow& window)
