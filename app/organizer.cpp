@@ -33,12 +33,9 @@ const QSet<QString> NAME_STYLES_THAT_REPLACE = {NAME_STYLE_DATE, NAME_STYLE_PLAI
 
 // ---- plan
 
-std::vector<Item> read_dates(const std::vector<Path>& files, const ProgressFn& on_progress)
+std::vector<Item> read_dates(std::vector<Path> files, const ProgressFn& on_progress)
 {
-    std::vector<Item> items;
-    items.reserve(files.size());
-    for (const Path& file : files)
-        items.push_back(Item{file, std::nullopt, QString(), QString(), 0, {}});
+    std::vector<Item> items(files.size());
     // Each reading thread fills only the item at its own position.
     capture_reader::read_all(
         files,
@@ -47,6 +44,8 @@ std::vector<Item> read_dates(const std::vector<Path>& files, const ProgressFn& o
             items[i].source_of_date = label;
         },
         on_progress);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        items[i].source = std::move(files[i]);
     return items;
 }
 
@@ -215,9 +214,9 @@ std::vector<Item>& assign_names(std::vector<Item>& items, const QString& style, 
     return items;
 }
 
-Plan build_plan(const std::vector<Path>& files, const QString& style, const ProgressFn& on_progress)
+Plan build_plan(std::vector<Path> files, const QString& style, const ProgressFn& on_progress)
 {
-    std::vector<Item> items = _sorted(read_dates(files, on_progress));
+    std::vector<Item> items = _sorted(read_dates(std::move(files), on_progress));
     assign_names(items, style, 1);
     return items;
 }

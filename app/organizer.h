@@ -46,11 +46,12 @@ using Plan = std::vector<Item>;
 // Called with the number of files dealt with so far; may be empty.
 using ProgressFn = std::function<void(int)>;
 
-std::vector<Item> read_dates(const std::vector<Path>& files, const ProgressFn& on_progress = {});
+// Both take the list by value: moved in, its paths become the items' own.
+std::vector<Item> read_dates(std::vector<Path> files, const ProgressFn& on_progress = {});
 std::vector<Item> sort_items(const std::vector<Item>& items);
 QString _clean(const QString& text);
 std::vector<Item>& assign_names(std::vector<Item>& items, const QString& style, int start = 1);
-Plan build_plan(const std::vector<Path>& files, const QString& style, const ProgressFn& on_progress = {});
+Plan build_plan(std::vector<Path> files, const QString& style, const ProgressFn& on_progress = {});
 // Gives each of the folder's companion files to the item it goes with, in plan
 // order (so a companion several items could claim goes with the first raw
 // one, else the first); files that go with no item are left out.

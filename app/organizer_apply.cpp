@@ -314,9 +314,10 @@ RunResult apply_copy(const Plan& items, const Path& destination, bool fix_dates,
 namespace {
 
 // One file to move: an item's own file, or one of its companions.
+// Its temporary name is worked out again where needed, not kept: for a large
+// folder a path per file is a good part of the job's memory.
 struct StagedItem {
     const Item* item;
-    Path temporary;
     int companion = -1; // index into item->companions; -1 for the item's own file
 };
 
@@ -329,6 +330,22 @@ const Path& _source(const StagedItem& s)
 QString _new_name(const StagedItem& s)
 {
     return s.companion < 0 ? s.item->new_name : companion_new_name(*s.item, _source(s));
+}
+
+// The name the file has between the two passes, as exact text. The item's
+// number keeps the names apart; each file of an item has a tail of its own.
+QString _temporary_name(const StagedItem& s, const QString& token)
+{
+    const Path& source = _source(s);
+    const QString tail = s.companion < 0
+        ? paths::extension(paths::name(source))
+        : companions::tail(paths::exact_name(s.item->source), paths::exact_name(source));
+    return journal::temporary_name(token, s.item->number, tail);
+}
+
+Path _temporary(const StagedItem& s, const Path& folder, const QString& token)
+{
+    return folder / paths::from_exact_text(_temporary_name(s, token));
 }
 
 // Dates on a renamed entry itself: a link keeps its target's dates untouched,
@@ -375,20 +392,14 @@ QString _folder_line(const Path& folder, const QString& reason)
 
 // Adds one file to the journal and to the files to move. A source that is no
 // longer a file is left where it is, with its problem line.
-bool _ready_file(StagedItem s, const Path& folder, const QString& token, journal::Writer& writer,
+bool _ready_file(StagedItem s, const QString& token, journal::Writer& writer,
                  std::vector<StagedItem>& ready, RunResult& result, int& code)
 {
     const Path& source = _source(s);
     try {
         const std::uint64_t ino = _check_source(source);
-        // The item's number keeps the names apart; each file of an item has a tail of its own.
-        const QString tail = s.companion < 0
-            ? paths::extension(paths::name(source))
-            : companions::tail(paths::exact_name(s.item->source), paths::exact_name(source));
-        const QString temporary_name = journal::temporary_name(token, s.item->number, tail);
-        code = writer.add(paths::exact_name(source), temporary_name, _new_name(s), ino);
-        s.temporary = folder / paths::from_exact_text(temporary_name);
-        ready.push_back(std::move(s));
+        code = writer.add(paths::exact_name(source), _temporary_name(s, token), _new_name(s), ino);
+        ready.push_back(s);
         return true;
     } catch (const FileError& error) {
         result.problems << _problem_line(source, error);
@@ -409,12 +420,12 @@ std::vector<StagedItem> _plan_rename(const Plan& items, const Path& folder, cons
     ready.reserve(items.size());
     for (size_t i = 0; i < items.size() && !code; ++i) {
         const Item& item = items[i];
-        if (!_ready_file(StagedItem{&item, {}, -1}, folder, token, writer, ready, result, code)) {
+        if (!_ready_file(StagedItem{&item, -1}, token, writer, ready, result, code)) {
             ++result.skipped;
             continue;
         }
         for (size_t c = 0; c < item.companions.size() && !code; ++c)
-            _ready_file(StagedItem{&item, {}, int(c)}, folder, token, writer, ready, result, code);
+            _ready_file(StagedItem{&item, int(c)}, token, writer, ready, result, code);
     }
     if (!code)
         code = writer.commit();
@@ -426,7 +437,8 @@ std::vector<StagedItem> _plan_rename(const Plan& items, const Path& folder, cons
 // First pass: every file to a temporary name, which frees all of the plan's
 // present names. Companions move only after their item did: one that stays
 // keeps its companions under their names.
-std::vector<StagedItem> _stage_items(std::vector<StagedItem> ready, RunResult& result)
+std::vector<StagedItem> _stage_items(std::vector<StagedItem> ready, const Path& folder, const QString& token,
+                                     RunResult& result)
 {
     std::vector<StagedItem> staged;
     staged.reserve(ready.size());
@@ -436,8 +448,8 @@ std::vector<StagedItem> _stage_items(std::vector<StagedItem> ready, RunResult& r
         if (!own && !item_staged)
             continue;
         try {
-            _rename_noreplace(_source(s), s.temporary);
-            staged.push_back(std::move(s));
+            _rename_noreplace(_source(s), _temporary(s, folder, token));
+            staged.push_back(s);
             item_staged = item_staged || own;
         } catch (const FileError& error) {
             if (own) {
@@ -454,17 +466,18 @@ std::vector<StagedItem> _stage_items(std::vector<StagedItem> ready, RunResult& r
 // Second pass for one file: its new name when `to_new_name`, else (or when
 // that fails) back to its old one. A file that can take neither is reported
 // under the temporary name it now has. True when it took its new name.
-bool _finish_file(const StagedItem& s, bool to_new_name, const Path& folder, std::vector<UndoEntry>& undo,
-                  RunResult& result)
+bool _finish_file(const StagedItem& s, bool to_new_name, const Path& folder, const QString& token,
+                  std::vector<UndoEntry>& undo, RunResult& result)
 {
     const Path& source = _source(s);
+    const Path temporary = _temporary(s, folder, token);
     double mtime = 0.0;
     std::optional<FileError> failure;
     if (to_new_name) {
         const QString new_name = _new_name(s);
         try {
-            mtime = _modification_time(s.temporary);
-            _rename_noreplace(s.temporary, folder / paths::from_exact_text(new_name));
+            mtime = _modification_time(temporary);
+            _rename_noreplace(temporary, folder / paths::from_exact_text(new_name));
             undo.push_back(UndoEntry{new_name, paths::exact_name(source), mtime});
             return true;
         } catch (const FileError& error) {
@@ -472,13 +485,13 @@ bool _finish_file(const StagedItem& s, bool to_new_name, const Path& folder, std
         }
     }
     try {
-        _rename_noreplace(s.temporary, source);
+        _rename_noreplace(temporary, source);
     } catch (const FileError& error) {
         // Stuck under its temporary name: the record must know its old name.
         platform_fs::Status st;
-        if (platform_fs::status(s.temporary, false, st) == 0)
-            undo.push_back(UndoEntry{paths::exact_name(s.temporary), paths::exact_name(source), mtime});
-        result.problems << paths::name(s.temporary) + QStringLiteral(": ")
+        if (platform_fs::status(temporary, false, st) == 0)
+            undo.push_back(UndoEntry{paths::exact_name(temporary), paths::exact_name(source), mtime});
+        result.problems << paths::name(temporary) + QStringLiteral(": ")
                 + (failure ? failure->error_text() : error.error_text());
         return false;
     }
@@ -535,14 +548,14 @@ RunResult apply_rename_in_place(const Plan& items, const Path& folder, bool fix_
     undo.reserve(ready.size());
     int done = 0;
     bool item_renamed = false; // the companions that follow take new names only with their item
-    for (const StagedItem& s : _stage_items(std::move(ready), result)) {
+    for (const StagedItem& s : _stage_items(std::move(ready), folder, token, result)) {
         if (s.companion >= 0) {
-            if (_finish_file(s, item_renamed, folder, undo, result))
+            if (_finish_file(s, item_renamed, folder, token, undo, result))
                 ++result.companions;
             platform_fs::stop_point("renamed");
             continue;
         }
-        item_renamed = _finish_file(s, true, folder, undo, result);
+        item_renamed = _finish_file(s, true, folder, token, undo, result);
         if (item_renamed)
             _count_renamed(*s.item, fix_dates, folder / paths::from_qstring(s.item->new_name), result);
         else

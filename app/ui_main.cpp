@@ -487,7 +487,7 @@ void MainWindow::_set_drop_state(const QString& state)
     drop_icon->set_colour(state == STATE_HOVER ? style::ACCENT : style::MUTED);
     // A loaded folder keeps its layout under a drag: only the look changes,
     // nothing below the drop area is pushed down.
-    const bool loaded = report.has_value();
+    const bool loaded = report != nullptr;
     drop_area->setSizePolicy(QSizePolicy::Preferred, loaded ? QSizePolicy::Maximum : QSizePolicy::Expanding);
     // A loaded folder's row needs less air above and below than the empty view.
     drop_area->layout()->setContentsMargins(24, loaded ? 14 : 20, 24, loaded ? 14 : 20);
@@ -536,7 +536,7 @@ void MainWindow::_take_folder(const Path& chosen, bool hold)
 
 void MainWindow::_show_report(scanner::FolderReport inspected)
 {
-    report = std::move(inspected);
+    report = std::make_shared<const scanner::FolderReport>(std::move(inspected));
     stack->setCurrentIndex(PAGE_WORK);
     empty_view->hide();
     loaded_view->show();

@@ -106,7 +106,8 @@ public:
     void open_paths(const std::vector<Path>& paths);
 
     // ---- state
-    std::optional<scanner::FolderReport> report;
+    // Shared with the job that runs on it, never copied.
+    std::shared_ptr<const scanner::FolderReport> report;
     std::unique_ptr<::worker::OrganiseWorker> worker;
     std::optional<::worker::Outcome> last_outcome;
     // A folder chosen while a job ran, or while its result was not yet seen:

@@ -269,7 +269,7 @@ void MainWindow::_start()
     if (_worker_running())
         return; // one job at a time; the button is disabled, this guards other callers
     const bool include_subfolders = report->has_subfolders() && radio_all->isChecked();
-    auto job = std::make_unique<OrganiseWorker>(*report, include_subfolders, name_style->currentData().toString(),
+    auto job = std::make_unique<OrganiseWorker>(report, include_subfolders, name_style->currentData().toString(),
                                                 true, radio_place->isChecked());
     connect(job.get(), &OrganiseWorker::progress, this, &MainWindow::_on_progress);
     connect(job.get(), &OrganiseWorker::finished_ok, this, &MainWindow::_on_finished);

@@ -57,16 +57,16 @@ void _remove_empty_folders(const Path& copy_root)
     }
 }
 
-// A folder's list of files, once its plan holds every path: for a large
-// folder the paths are a good part of the job's memory.
-static void _release(std::vector<Path>& files)
-{
-    std::vector<Path>().swap(files);
-}
-
 OrganiseWorker::OrganiseWorker(scanner::FolderReport report, bool include_subfolders, QString name_style,
                                bool fix_dates, bool rename_in_place, QObject* parent)
-    : QThread(parent), report(std::move(report)), include_subfolders(include_subfolders),
+    : OrganiseWorker(std::make_shared<const scanner::FolderReport>(std::move(report)), include_subfolders,
+                     std::move(name_style), fix_dates, rename_in_place, parent)
+{
+}
+
+OrganiseWorker::OrganiseWorker(std::shared_ptr<const scanner::FolderReport> report, bool include_subfolders,
+                               QString name_style, bool fix_dates, bool rename_in_place, QObject* parent)
+    : QThread(parent), _report(std::move(report)), report(*_report), include_subfolders(include_subfolders),
       name_style(std::move(name_style)), fix_dates(fix_dates), rename_in_place(rename_in_place)
 {
     // Outcome travels to the GUI thread through queued connections.
@@ -127,11 +127,10 @@ bool OrganiseWorker::_rename_folders(std::vector<scanner::RunFolder>& folders, i
     plans.reserve(folders.size());
     int scanned = 0;
     for (auto& [folder, files, companions] : folders) {
-        plans.push_back(organizer::build_plan(files, name_style,
+        plans.push_back(organizer::build_plan(std::move(files), name_style,
                                               [&](int n) { emit progress(scanned + n, total, READING); }));
         organizer::attach_companions(plans.back(), companions);
-        scanned += int(files.size());
-        _release(files);
+        scanned += int(plans.back().size());
         if (_cancelled.load())
             return false;
     }
@@ -177,10 +176,9 @@ bool OrganiseWorker::_copy_folders(std::vector<scanner::RunFolder>& folders, int
     for (std::size_t i = 0; i < folders.size(); ++i) {
         auto& [folder, files, companions] = folders[i];
         organizer::Plan plan = organizer::build_plan(
-            files, name_style, [&](int n) { emit progress(scanned + n, total, READING); });
+            std::move(files), name_style, [&](int n) { emit progress(scanned + n, total, READING); });
         organizer::attach_companions(plan, companions);
-        scanned += int(files.size());
-        _release(files);
+        scanned += int(plan.size());
         if (_cancelled.load() || copier.failed())
             break;
         if (!copy_root)

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QThread>
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,10 @@ class OrganiseWorker : public QThread {
 public:
     OrganiseWorker(scanner::FolderReport report, bool include_subfolders, QString name_style, bool fix_dates,
                    bool rename_in_place, QObject* parent = nullptr);
+    // The window's own report, shared rather than copied: for a large folder
+    // its paths are a good part of the job's memory.
+    OrganiseWorker(std::shared_ptr<const scanner::FolderReport> report, bool include_subfolders, QString name_style,
+                   bool fix_dates, bool rename_in_place, QObject* parent = nullptr);
     // A worker destroyed while its job runs asks it to stop and waits for the
     // folder in progress, instead of killing the process (QThread's default).
     ~OrganiseWorker() override;
@@ -58,7 +63,11 @@ public:
     // Sets the cancel flag; looked at only between folders. Any thread.
     void cancel();
 
-    const scanner::FolderReport report;
+private:
+    const std::shared_ptr<const scanner::FolderReport> _report;
+
+public:
+    const scanner::FolderReport& report;
     const bool include_subfolders;
     const QString name_style;
     const bool fix_dates;

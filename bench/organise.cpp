@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -109,7 +110,8 @@ int run_recover(const Path& folder)
 // thread only collects its signals.
 int run_job(const Options& o)
 {
-    const scanner::FolderReport report = scanner::inspect(o.folder);
+    // Held as the window holds it, and shared with the job.
+    const auto report = std::make_shared<const scanner::FolderReport>(scanner::inspect(o.folder));
     worker::OrganiseWorker job(report, o.subfolders, o.style, true, o.rename);
     long progress_signals = 0;
     int status = 0;
