@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cerrno>
+#include <functional>
 #include <fstream>
 
 namespace organizer {
@@ -32,15 +33,28 @@ QByteArray _json_string(const QString& text)
     return journal::json_string(text);
 }
 
-QByteArray _undo_record_text(const QString& folder_text, const QDateTime& written,
-                             const std::vector<UndoEntry>& entries, const char* line_end)
+// The record's text in pieces of about RECORD_CHUNK bytes, each handed to
+// `put` (a false return stops the writing), so that a large folder's record
+// never has to be held whole. False when `put` stopped it.
+static constexpr qsizetype RECORD_CHUNK = 64 * 1024;
+
+static bool _put_undo_record_text(const QString& folder_text, const QDateTime& written,
+                                  const std::vector<UndoEntry>& entries, const char* line_end,
+                                  const std::function<bool(const QByteArray&)>& put)
 {
     QByteArray out;
-    out.reserve(qsizetype(entries.size()) * 120 + 200);
+    out.reserve(RECORD_CHUNK + 4096);
     const auto line = [&out, line_end](int depth, const QByteArray& text) {
         out += QByteArray(depth, ' ');
         out += text;
         out += line_end;
+    };
+    const auto flush_if_full = [&] {
+        if (out.size() < RECORD_CHUNK)
+            return true;
+        const bool ok = put(out);
+        out.clear();
+        return ok;
     };
     line(0, "{");
     line(1, "\"written\": " + _json_string(written.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))) + ",");
@@ -56,11 +70,24 @@ QByteArray _undo_record_text(const QString& folder_text, const QDateTime& writte
             line(3, "\"old\": " + _json_string(e.old_name) + ",");
             line(3, "\"mtime\": " + _json_number(e.mtime));
             line(2, i + 1 < entries.size() ? "}," : "}");
+            if (!flush_if_full())
+                return false;
         }
         line(1, "]");
     }
     out += '}';
-    return out;
+    return put(out);
+}
+
+QByteArray _undo_record_text(const QString& folder_text, const QDateTime& written,
+                             const std::vector<UndoEntry>& entries, const char* line_end)
+{
+    QByteArray text;
+    _put_undo_record_text(folder_text, written, entries, line_end, [&text](const QByteArray& piece) {
+        text += piece;
+        return true;
+    });
+    return text;
 }
 
 // ---- writing
@@ -73,8 +100,6 @@ static const char* const LINE_END = "\n";
 
 int write_undo_record(const Path& folder, const std::vector<UndoEntry>& entries)
 {
-    const QByteArray text =
-        _undo_record_text(paths::exact_text(folder.native()), QDateTime::currentDateTime(), entries, LINE_END);
     // Written beside the record and moved over it only when complete, so that a
     // failure part-way never spoils the record of an earlier run.
     const Path record = folder / paths::from_qstring(config::UNDO_FILENAME);
@@ -83,7 +108,11 @@ int write_undo_record(const Path& folder, const std::vector<UndoEntry>& entries)
     platform_fs::NewFile file;
     int code = file.create(temporary);
     if (!code)
-        code = file.write(text.constData(), size_t(text.size()));
+        _put_undo_record_text(paths::exact_text(folder.native()), QDateTime::currentDateTime(), entries, LINE_END,
+                              [&](const QByteArray& piece) {
+                                  code = file.write(piece.constData(), size_t(piece.size()));
+                                  return code == 0;
+                              });
     if (!code)
         code = file.finish();
     if (!code && (code = platform_fs::replace_file(temporary, record)) != 0)

@@ -236,6 +236,7 @@ private slots:
     void json_string_round_trip();
     void record_write_replaces_and_never_half_writes();
     void record_write_on_full_disk_keeps_earlier();
+    void large_record_written_whole();
     void has_undo();
     // undo
     void rename_then_undo_round_trip();
@@ -535,6 +536,27 @@ void TestOrganizer::record_write_on_full_disk_keeps_earlier()
     write_undo_record(f, many); // about 200 kB into 64 kB
     QCOMPARE(read_file(f / config::UNDO_FILENAME), earlier);
     QCOMPARE(names_in(f), QStringList());
+}
+
+// A record far larger than one written piece comes back entry for entry.
+void TestOrganizer::large_record_written_whole()
+{
+    QTemporaryDir dir;
+    const Path f = temp_path(dir);
+    std::vector<UndoEntry> many;
+    for (int i = 0; i < 5000; ++i)
+        many.push_back({QStringLiteral("%1_photo \"é\".jpg").arg(i), QStringLiteral("IMG_%1.jpg").arg(i), 1e9 + i / 8.0});
+    QCOMPARE(write_undo_record(f, many), 0);
+    const std::optional<QJsonArray> files = _read_undo_record(f);
+    QVERIFY(files);
+    QCOMPARE(files->size(), qsizetype(many.size()));
+    for (std::size_t i = 0; i < many.size(); i += 999) {
+        const QJsonObject e = files->at(qsizetype(i)).toObject();
+        QCOMPARE(e.value("new").toString(), many[i].new_name);
+        QCOMPARE(e.value("old").toString(), many[i].old_name);
+        QCOMPARE(e.value("mtime").toDouble(), many[i].mtime);
+    }
+    QCOMPARE(names_in(f), QStringList()); // no piece of it left beside the record
 }
 
 void TestOrganizer::has_undo()
