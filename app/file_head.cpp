@@ -5,6 +5,7 @@
 #include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <utility>
 
 #ifdef _WIN32
 #include <io.h>
@@ -75,6 +76,15 @@ void close_file(int fd)
 }
 #endif
 
+// One head buffer per thread, kept from file to file: allocating one this
+// large anew makes the allocator tidy its free lists every time, which cost
+// more than the reading itself.
+struct Spare {
+    std::unique_ptr<unsigned char[]> buffer;
+    std::size_t capacity = 0;
+};
+thread_local Spare spare;
+
 } // namespace
 
 FileHead::FileHead(const Path& path, std::size_t head_bytes) : m_path(path)
@@ -90,14 +100,19 @@ FileHead::FileHead(const Path& path, std::size_t head_bytes) : m_path(path)
     m_handle = fd;
     m_size = size;
     const std::size_t wanted = std::size_t(std::min<std::uint64_t>(size, head_bytes));
-    m_head.reset(new unsigned char[std::max<std::size_t>(wanted, 1)]);
+    if (spare.buffer && spare.capacity >= wanted) {
+        m_head = std::move(spare.buffer);
+        m_capacity = std::exchange(spare.capacity, 0);
+    } else {
+        m_capacity = std::max(wanted, std::min(head_bytes, HEAD_BYTES));
+        m_head.reset(new unsigned char[m_capacity]);
+    }
     bool failed = false;
     m_head_size = read_file(0, m_head.get(), wanted, failed);
     if (failed) {
         // Not readable as a file (a folder, a device that refuses): nothing to read.
         close_file(m_handle);
         m_handle = -1;
-        m_head.reset();
         m_head_size = 0;
         m_size = 0;
     } else if (m_head_size < wanted) {
@@ -109,6 +124,10 @@ FileHead::~FileHead()
 {
     if (m_handle >= 0)
         close_file(m_handle);
+    if (m_head && m_capacity > spare.capacity) { // spare.capacity is 0 while lent out
+        spare.buffer = std::move(m_head);
+        spare.capacity = m_capacity;
+    }
 }
 
 std::size_t FileHead::read_at(std::uint64_t offset, unsigned char* out, std::size_t count, bool& failed)

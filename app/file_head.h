@@ -45,6 +45,7 @@ private:
     int m_handle = -1;
     std::uint64_t m_size = 0;
     std::unique_ptr<unsigned char[]> m_head;
+    std::size_t m_capacity = 0;
     std::size_t m_head_size = 0;
 };
 
