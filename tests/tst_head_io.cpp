@@ -4,6 +4,7 @@
 // file's would.
 
 #include "file_head.h"
+#include "fixture_file.h"
 #include "head_io.h"
 
 #pragma GCC diagnostic push
@@ -66,14 +67,7 @@ class TestHeadIo : public QObject {
 
     QTemporaryDir dir;
 
-    Path write(const QString& name, const QByteArray& bytes)
-    {
-        const QString full = dir.filePath(name);
-        QFile f(full);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-            qFatal("cannot write the fixture %s", qPrintable(full));
-        return paths::from_qstring(full);
-    }
+    Path write(const QString& name, const QByteArray& bytes) { return write_fixture(dir, name, bytes); }
 
 private slots:
     void initTestCase()

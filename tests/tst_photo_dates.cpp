@@ -2,6 +2,7 @@
 // movie header, the text search in a video's head, real camera files, and
 // damaged input. Runs under TZ=Europe/Berlin so that local time has summer time.
 
+#include "fixture_file.h"
 #include "photo_dates.h"
 
 #include <QDir>
@@ -172,14 +173,7 @@ class TestPhotoDates : public QObject {
 
     QTemporaryDir dir;
 
-    Path write(const QString& name, const QByteArray& bytes)
-    {
-        const QString full = dir.filePath(name);
-        QFile f(full);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-            qFatal("cannot write the fixture %s", qPrintable(full));
-        return paths::from_qstring(full);
-    }
+    Path write(const QString& name, const QByteArray& bytes) { return write_fixture(dir, name, bytes); }
 
 private slots:
     void initTestCase();
