@@ -122,8 +122,8 @@ void prepare_reader(Prepared& p)
 }
 
 #ifdef SORVANE_HAVE_LIBHEIF
-// libheif's set-up builds its decoders' tables, which costs more than reading
-// a thousand JPEGs; it is done when the first file that needs it is met.
+// libheif's set-up (its decoders, and the plug-ins of newer versions) is done
+// when the first file that needs it is met, not for folders without any.
 std::once_flag heif_once;
 bool heif_ready = false;
 
@@ -241,8 +241,7 @@ bool is_movie(const Exiv2::Image& image)
 
 // The outer nothing means exiv2 does not take the file for a photo it reads
 // (an unknown format such as HEIF, or a movie); the inner one that it read the
-// photo and found no time.
-// The type check and the reading share `file`, opened once.
+// photo and found no time. The type check and the reading share `file`.
 std::optional<MaybeTime> exif_time_by_exiv2(file_head::FileHead& file)
 {
 #pragma GCC diagnostic push
