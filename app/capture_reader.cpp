@@ -1,7 +1,6 @@
 #include "capture_reader.h"
 
 #include "disk_hints.h"
-#include "file_head.h"
 
 #include <algorithm>
 #include <atomic>
@@ -39,11 +38,8 @@ int cores()
 class Job {
 public:
     Job(const std::vector<Path>& files, const Store& store, const Strategy& strategy)
-        : m_files(files), m_store(store), m_prefetch(strategy.prefetch),
-          m_slots(std::size_t(std::clamp(strategy.loaders, 1, MAX_THREADS)))
+        : m_files(files), m_store(store), m_prefetch(strategy.prefetch)
     {
-        for (std::size_t i = 0; i < m_slots.size(); ++i)
-            m_slots[i].expected = i;
         if (strategy.disk_order) {
             m_order = disk_hints::disk_order(files);
         } else {
@@ -52,15 +48,14 @@ public:
         }
     }
 
-    // One reading thread: takes the next file until none is left. With
-    // `from_slots`, its head comes from a loading thread.
-    void read(bool from_slots = false)
+    // One reading thread: takes the next file until none is left.
+    void read()
     {
         for (;;) {
             const std::size_t k = m_next.fetch_add(1);
             if (k >= m_order.size())
                 return;
-            read_one(k, from_slots ? take(k) : nullptr);
+            read_one(k);
             if (m_done.fetch_add(1) + 1 == m_order.size()) {
                 const std::lock_guard lock(m_mutex); // the caller is waiting or has yet to look
                 m_changed.notify_one();
@@ -69,20 +64,12 @@ public:
     }
 
     // Alone on the caller's thread: each file, then its progress call.
-    void read_each(const Progress& on_progress, bool from_slots)
+    void read_each(const Progress& on_progress)
     {
-        for (std::size_t k = 0; k < m_order.size(); ++k) {
-            read_one(k, from_slots ? take(k) : nullptr);
-            if (!on_progress)
-                continue;
-            try {
-                on_progress(int(k + 1));
-            } catch (...) {
-                // The loaders still wait for their slots to be emptied.
-                for (std::size_t rest = k + 1; from_slots && rest < m_order.size(); ++rest)
-                    take(rest);
-                throw;
-            }
+        for (int n = 1; n <= int(m_order.size()); ++n) {
+            read_one(std::size_t(n - 1));
+            if (on_progress)
+                on_progress(n);
         }
     }
 
@@ -105,56 +92,16 @@ public:
         }
     }
 
-    // One loading thread: opens the next file and reads its head into its
-    // slot, once the file read a round of slots earlier has been taken out.
-    void load()
-    {
-        for (;;) {
-            const std::size_t k = m_next_load.fetch_add(1);
-            if (k >= m_order.size())
-                return;
-            Slot& slot = m_slots[k % m_slots.size()];
-            {
-                std::unique_lock lock(m_slot_mutex);
-                slot.changed.wait(lock, [&] { return slot.expected == k && !slot.full; });
-            }
-            std::unique_ptr<file_head::FileHead> head = photo_dates::open_head(m_files[m_order[k]]);
-            {
-                const std::lock_guard lock(m_slot_mutex);
-                slot.head = std::move(head);
-                slot.full = true;
-            }
-            slot.changed.notify_all(); // its parser; no other loader waits for it yet
-        }
-    }
-
     std::exception_ptr error() const { return m_error; }
 
 private:
-    // The head of the k-th file, once its loader has put it in its slot.
-    std::unique_ptr<file_head::FileHead> take(std::size_t k)
-    {
-        Slot& slot = m_slots[k % m_slots.size()];
-        std::unique_ptr<file_head::FileHead> head;
-        {
-            std::unique_lock lock(m_slot_mutex);
-            slot.changed.wait(lock, [&] { return slot.expected == k && slot.full; });
-            head = std::move(slot.head);
-            slot.full = false;
-            slot.expected += m_slots.size();
-        }
-        slot.changed.notify_all(); // its next loader
-        return head;
-    }
-
     // The k-th file in reading order; a failure to store is kept for the caller.
-    void read_one(std::size_t k, std::unique_ptr<file_head::FileHead> head = nullptr)
+    void read_one(std::size_t k)
     {
         ask_ahead(k);
         const std::size_t i = m_order[k];
         try {
-            const auto [taken, label] = photo_dates::capture_time(m_files[i], head.get());
-            head.reset(); // closed before the result is passed on
+            const auto [taken, label] = photo_dates::capture_time(m_files[i]);
             m_store(i, taken, label);
         } catch (...) {
             const std::lock_guard lock(m_mutex);
@@ -189,17 +136,6 @@ private:
     std::condition_variable m_changed;
     std::atomic<std::size_t> m_done{0};
     std::exception_ptr m_error;
-
-    // Heads read ahead: file k waits in slot k % size, which holds one file at a time.
-    struct Slot {
-        std::size_t expected; // the file this slot takes next
-        bool full = false;
-        std::unique_ptr<file_head::FileHead> head;
-        std::condition_variable changed;
-    };
-    std::vector<Slot> m_slots;
-    std::atomic<std::size_t> m_next_load{0};
-    std::mutex m_slot_mutex;
 };
 
 } // namespace
@@ -237,36 +173,29 @@ void read_all(const std::vector<Path>& files, const Store& store, const Progress
     Job job(files, store, strategy);
     const int threads = std::clamp(strategy.threads, 1, std::min(MAX_THREADS, int(files.size())));
     std::vector<std::thread> pool;
-    const auto join_all = [&pool] {
+    if (threads > 1) {
+        pool.reserve(std::size_t(threads));
+        try {
+            for (int t = 0; t < threads; ++t)
+                pool.emplace_back([&job] { job.read(); });
+        } catch (const std::system_error&) {
+            // Fewer threads than asked for still read every file.
+        }
+    }
+    if (pool.empty()) {
+        job.read_each(on_progress);
+    } else {
+        try {
+            job.report(on_progress);
+        } catch (...) {
+            // A failing progress call: the readers finish before the list goes away.
+            for (std::thread& t : pool)
+                t.join();
+            throw;
+        }
         for (std::thread& t : pool)
             t.join();
-    };
-    // Fewer threads than asked for still read every file.
-    const auto start = [&pool](int n, const auto& work) {
-        try {
-            for (int t = 0; t < n; ++t)
-                pool.emplace_back(work);
-        } catch (const std::system_error&) {
-        }
-    };
-    pool.reserve(std::size_t(threads + std::max(0, strategy.loaders)));
-    if (strategy.loaders > 0)
-        start(std::min(strategy.loaders, MAX_THREADS), [&job] { job.load(); });
-    const bool from_slots = !pool.empty();
-    const std::size_t loaders = pool.size();
-    if (threads > 1)
-        start(threads, [&job, from_slots] { job.read(from_slots); });
-    try {
-        if (pool.size() == loaders)
-            job.read_each(on_progress, from_slots);
-        else
-            job.report(on_progress);
-    } catch (...) {
-        // A failing progress call: the readers finish before the list goes away.
-        join_all();
-        throw;
     }
-    join_all();
     if (job.error())
         std::rethrow_exception(job.error());
 }

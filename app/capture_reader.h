@@ -26,8 +26,6 @@ struct Strategy {
     int threads = 1;          // files read and parsed at once
     std::size_t prefetch = 0; // files whose first bytes are asked for ahead of the readers
     bool disk_order = false;  // read in the order of the files' place on the disk
-    int loaders = 0;          // threads that only open photos and read their heads ahead of
-                              // the `threads` that parse them; 0: each thread does both
 };
 
 // Never more than this many files in hand at once, whatever is asked for.

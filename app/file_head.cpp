@@ -4,9 +4,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <mutex>
 #include <utility>
-#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -80,35 +78,14 @@ void close_file(int fd)
 }
 #endif
 
-// Head buffers kept for the next files: allocating one this large anew
-// makes the allocator tidy its free lists every time, which cost more than
-// the reading itself. Shared, since a head may be read on one thread and
-// given up on another; never more kept than files are read at once.
-constexpr std::size_t MAX_SPARES = 64;
-std::mutex spares_mutex;
-std::vector<std::unique_ptr<unsigned char[]>> spares;
-
-std::unique_ptr<unsigned char[]> take_buffer(std::size_t capacity)
-{
-    if (capacity == HEAD_BYTES) {
-        const std::lock_guard lock(spares_mutex);
-        if (!spares.empty()) {
-            std::unique_ptr<unsigned char[]> buffer = std::move(spares.back());
-            spares.pop_back();
-            return buffer;
-        }
-    }
-    return std::unique_ptr<unsigned char[]>(new unsigned char[capacity]);
-}
-
-void give_back(std::unique_ptr<unsigned char[]> buffer, std::size_t capacity)
-{
-    if (capacity != HEAD_BYTES)
-        return;
-    const std::lock_guard lock(spares_mutex);
-    if (spares.size() < MAX_SPARES)
-        spares.push_back(std::move(buffer));
-}
+// One head buffer per thread, kept from file to file: allocating one this
+// large anew makes the allocator tidy its free lists every time, which cost
+// more than the reading itself.
+struct Spare {
+    std::unique_ptr<unsigned char[]> buffer;
+    std::size_t capacity = 0;
+};
+thread_local Spare spare;
 
 } // namespace
 
@@ -125,8 +102,13 @@ FileHead::FileHead(const Path& path, std::size_t head_bytes) : m_path(path)
     m_handle = fd;
     m_size = size;
     const std::size_t wanted = std::size_t(std::min<std::uint64_t>(size, head_bytes));
-    m_capacity = wanted <= HEAD_BYTES ? HEAD_BYTES : wanted;
-    m_head = take_buffer(m_capacity);
+    if (spare.buffer && spare.capacity >= wanted) {
+        m_head = std::move(spare.buffer);
+        m_capacity = std::exchange(spare.capacity, 0);
+    } else {
+        m_capacity = std::max(wanted, std::min(head_bytes, HEAD_BYTES));
+        m_head.reset(new unsigned char[m_capacity]);
+    }
     bool failed = false;
     m_head_size = read_file(0, m_head.get(), wanted, failed);
     if (failed) {
@@ -144,8 +126,10 @@ FileHead::~FileHead()
 {
     if (m_handle >= 0)
         close_file(m_handle);
-    if (m_head)
-        give_back(std::move(m_head), m_capacity);
+    if (m_head && m_capacity > spare.capacity) { // spare.capacity is 0 while lent out
+        spare.buffer = std::move(m_head);
+        spare.capacity = m_capacity;
+    }
 }
 
 std::size_t FileHead::read_at(std::uint64_t offset, unsigned char* out, std::size_t count, bool& failed)

@@ -353,27 +353,6 @@ MaybeTime exif_time_by_libheif(file_head::FileHead& file)
 
 #endif
 
-// The EXIF attempt on a file already open.
-MaybeTime exif_time(file_head::FileHead& file)
-{
-    initialise();
-    if (!prepared().reader_available || !file.is_open())
-        return std::nullopt;
-    try {
-        // exiv2 first: it recognises the common formats from the content
-        // anyway, so HEIF is probed only for what it does not take.
-        if (const std::optional<MaybeTime> t = exif_time_by_exiv2(file))
-            return *t;
-#ifdef SORVANE_HAVE_LIBHEIF
-        if (is_heif(file))
-            return exif_time_by_libheif(file);
-#endif
-        return std::nullopt;
-    } catch (...) { // unreadable, unknown or damaged: this attempt finds nothing
-        return std::nullopt;
-    }
-}
-
 // ---- file names
 
 int digits_value(QStringView digits)
@@ -475,15 +454,10 @@ MaybeTime _sane(const MaybeTime& dt)
 
 std::pair<MaybeTime, QString> capture_time(const Path& path)
 {
-    return capture_time(path, nullptr);
-}
-
-std::pair<MaybeTime, QString> capture_time(const Path& path, file_head::FileHead* head)
-{
     initialise();
     const QString ext = paths::lower_extension(path);
     if (config::PHOTO_EXTENSIONS.contains(ext)) {
-        if (const MaybeTime t = head ? exif_time(*head) : _from_exif(path))
+        if (const MaybeTime t = _from_exif(path))
             return {t, QStringLiteral("camera")};
     } else if (config::VIDEO_EXTENSIONS.contains(ext)) {
         if (const MaybeTime t = _from_video(path))
@@ -496,22 +470,25 @@ std::pair<MaybeTime, QString> capture_time(const Path& path, file_head::FileHead
 
 // ---- EXIF
 
-std::unique_ptr<file_head::FileHead> open_head(const Path& path)
-{
-    try {
-        if (config::PHOTO_EXTENSIONS.contains(paths::lower_extension(path)))
-            return std::make_unique<file_head::FileHead>(path);
-    } catch (...) { // out of memory: read when its turn comes
-    }
-    return nullptr;
-}
-
 MaybeTime _from_exif(const Path& path)
 {
+    initialise();
+    if (!prepared().reader_available)
+        return std::nullopt;
     try {
         file_head::FileHead file(path);
-        return exif_time(file);
-    } catch (...) {
+        if (!file.is_open())
+            return std::nullopt;
+        // exiv2 first: it recognises the common formats from the content
+        // anyway, so HEIF is probed only for what it does not take.
+        if (const std::optional<MaybeTime> t = exif_time_by_exiv2(file))
+            return *t;
+#ifdef SORVANE_HAVE_LIBHEIF
+        if (is_heif(file))
+            return exif_time_by_libheif(file);
+#endif
+        return std::nullopt;
+    } catch (...) { // unreadable, unknown or damaged: this attempt finds nothing
         return std::nullopt;
     }
 }

@@ -12,13 +12,8 @@
 #include <cstdio>
 #include <optional>
 #include <string_view>
-#include <memory>
 #include <utility>
 #include <variant>
-
-namespace file_head {
-class FileHead;
-}
 
 namespace photo_dates {
 
@@ -27,14 +22,6 @@ using MaybeTime = std::optional<LocalDateTime>;
 // The capture time (or nothing) and its source label: "camera", "video",
 // "filename" or "unknown". Never fails.
 std::pair<MaybeTime, QString> capture_time(const Path& path);
-
-// The same, for a file whose head may have been read ahead (open_head); a
-// null `head` reads the file as above.
-std::pair<MaybeTime, QString> capture_time(const Path& path, file_head::FileHead* head);
-
-// Opens a photo and reads its head, ahead of capture_time; nothing for a file
-// whose contents are not read that way (a video, any other name).
-std::unique_ptr<file_head::FileHead> open_head(const Path& path);
 
 // The module's once-only preparation (HEIF support, image reader, patterns).
 // capture_time prepares on first use; calling this early only moves the cost.

@@ -1,4 +1,4 @@
-// capture_times [--threads N] [--loaders L] [--prefetch K] [--order list|disk] PATH...
+// capture_times [--threads N] [--prefetch K] [--order list|disk] PATH...
 // Reads the capture time of each file given and of each media file directly
 // inside each folder given, as a run does (several files at once, in the way
 // chosen from the disk; any option given replaces that choice's part, to
@@ -25,7 +25,6 @@ int main(int argc, char** argv)
     std::vector<Path> files;
     int threads = 0;
     int prefetch = -1;
-    int loaders = -1;
     std::string order;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--threads" && i + 1 < args.size()) {
@@ -34,10 +33,6 @@ int main(int argc, char** argv)
         }
         if (args[i] == "--prefetch" && i + 1 < args.size()) {
             prefetch = std::atoi(args[++i].c_str());
-            continue;
-        }
-        if (args[i] == "--loaders" && i + 1 < args.size()) {
-            loaders = std::atoi(args[++i].c_str());
             continue;
         }
         if (args[i] == "--order" && i + 1 < args.size()) {
@@ -62,12 +57,10 @@ int main(int argc, char** argv)
         strategy.threads = threads;
     if (prefetch >= 0)
         strategy.prefetch = std::size_t(prefetch);
-    if (loaders >= 0)
-        strategy.loaders = loaders;
     if (!order.empty())
         strategy.disk_order = order == "disk";
-    std::fprintf(stderr, "%d threads, %d loaders, read-ahead %zu, %s order\n", strategy.threads, strategy.loaders,
-                 strategy.prefetch, strategy.disk_order ? "disk" : "list");
+    std::fprintf(stderr, "%d threads, read-ahead %zu, %s order\n", strategy.threads, strategy.prefetch,
+                 strategy.disk_order ? "disk" : "list");
     std::vector<std::pair<photo_dates::MaybeTime, QString>> results(files.size());
     capture_reader::read_all(
         files,

@@ -117,7 +117,6 @@ private slots:
     void strategies_data();
     void strategies();
     void unreadable_files_find_nothing();
-    void vanishing_files_find_nothing_data();
     void vanishing_files_find_nothing();
     void disk_order_is_a_permutation();
 };
@@ -164,15 +163,10 @@ void TestCaptureReader::strategies_data()
     QTest::addColumn<int>("threads");
     QTest::addColumn<int>("prefetch");
     QTest::addColumn<bool>("disk_order");
-    QTest::addColumn<int>("loaders");
-    QTest::newRow("16 readers in list order") << 16 << 0 << false << 0;
-    QTest::newRow("2 readers in disk order, read-ahead 8") << 2 << 8 << true << 0;
-    QTest::newRow("more readers than files, read-ahead 1000") << 64 << 1000 << true << 0;
-    QTest::newRow("1 reader, read-ahead 3") << 1 << 3 << false << 0;
-    QTest::newRow("2 parsers behind 16 loaders") << 2 << 0 << false << 16;
-    QTest::newRow("1 parser behind 1 loader, disk order") << 1 << 0 << true << 1;
-    QTest::newRow("8 parsers behind 3 loaders") << 8 << 0 << false << 3;
-    QTest::newRow("more loaders than files") << 2 << 0 << false << 1000;
+    QTest::newRow("16 readers in list order") << 16 << 0 << false;
+    QTest::newRow("2 readers in disk order, read-ahead 8") << 2 << 8 << true;
+    QTest::newRow("more readers than files, read-ahead 1000") << 64 << 1000 << true;
+    QTest::newRow("1 reader, read-ahead 3") << 1 << 3 << false;
 }
 
 // Whatever the order of reading, each result lands at its own file's position.
@@ -181,7 +175,6 @@ void TestCaptureReader::strategies()
     QFETCH(int, threads);
     QFETCH(int, prefetch);
     QFETCH(bool, disk_order);
-    QFETCH(int, loaders);
     QTemporaryDir dir;
     const std::vector<Path> files = build_folder(temp_path(dir));
     std::vector<std::pair<photo_dates::MaybeTime, QString>> expected;
@@ -198,7 +191,7 @@ void TestCaptureReader::strategies()
             ++stored[i];
         },
         [&](int n) { seen.push_back(n); },
-        capture_reader::Strategy{threads, std::size_t(prefetch), disk_order, loaders});
+        capture_reader::Strategy{threads, std::size_t(prefetch), disk_order});
     QVERIFY(got == expected);
     QVERIFY(std::all_of(stored.begin(), stored.end(), [](int n) { return n == 1; }));
     QCOMPARE(int(seen.size()), int(files.size()));
@@ -241,29 +234,19 @@ void TestCaptureReader::unreadable_files_find_nothing()
     }
 }
 
-void TestCaptureReader::vanishing_files_find_nothing_data()
-{
-    QTest::addColumn<int>("readers");
-    QTest::addColumn<int>("loaders");
-    QTest::newRow("8 readers") << 8 << 0;
-    QTest::newRow("2 parsers behind 4 loaders") << 2 << 4;
-}
-
 // Files removed while the list is being read: the first result to arrive
 // removes every second file of the list while the other readers wait, so the
 // files past those already in hand are surely read after they went. Those
 // end as "nothing found" (their name's date or none); each is counted once.
-// Loaders keep opening files meanwhile, but no more than they have slots for.
 void TestCaptureReader::vanishing_files_find_nothing()
 {
-    QFETCH(int, readers);
-    QFETCH(int, loaders);
     QTemporaryDir dir;
     const std::vector<Path> files = build_folder(temp_path(dir));
     std::vector<std::pair<photo_dates::MaybeTime, QString>> before;
     for (const Path& file : files)
         before.push_back(photo_dates::capture_time(file));
 
+    constexpr int READERS = 8;
     std::mutex mutex;
     bool removed = false;
     std::vector<std::pair<photo_dates::MaybeTime, QString>> got(files.size());
@@ -279,7 +262,7 @@ void TestCaptureReader::vanishing_files_find_nothing()
             }
             got[i] = {taken, label};
         },
-        [&](int) { ++calls; }, capture_reader::Strategy{readers, 4, false, loaders});
+        [&](int) { ++calls; }, capture_reader::Strategy{READERS, 4, false});
     QCOMPARE(calls, int(files.size()));
     int checked = 0;
     for (std::size_t i = 0; i < files.size(); ++i) {
@@ -289,7 +272,7 @@ void TestCaptureReader::vanishing_files_find_nothing()
         }
         const auto nothing = photo_dates::capture_time(files[i]); // now that it is gone
         QVERIFY(nothing.second == QStringLiteral("unknown") || nothing.second == QStringLiteral("filename"));
-        if (i < std::size_t(readers + loaders)) // perhaps opened before it went
+        if (i < std::size_t(READERS)) // perhaps read before it went
             QVERIFY(got[i] == before[i] || got[i] == nothing);
         else {
             QCOMPARE(got[i], nothing);
