@@ -33,6 +33,7 @@ int HeadIo::close()
     return 0;
 }
 
+// Reading only: every kind of writing is refused.
 long HeadIo::write(const Exiv2::byte*, long)
 {
     return 0;
