@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -24,6 +25,9 @@ constexpr int READERS_WITHOUT_SEEKS = 16;
 // On a disk that seeks: a short queue, handed out in disk order, which the
 // disk's own scheduler can serve in one sweep.
 constexpr int READERS_ON_SEEKING_DISK = 8;
+// How often progress is passed on while files are read. Waking the caller for
+// every file would cost a thread switch each; the count stays exact.
+constexpr std::chrono::milliseconds PROGRESS_INTERVAL{10};
 
 int cores()
 {
@@ -52,11 +56,10 @@ public:
             if (k >= m_order.size())
                 return;
             read_one(k);
-            {
-                const std::lock_guard lock(m_mutex);
-                ++m_done;
+            if (m_done.fetch_add(1) + 1 == m_order.size()) {
+                const std::lock_guard lock(m_mutex); // the caller is waiting or has yet to look
+                m_changed.notify_one();
             }
-            m_changed.notify_one();
         }
     }
 
@@ -73,19 +76,19 @@ public:
     // On the caller's thread: one progress call per file read, until all are.
     void report(const Progress& on_progress)
     {
-        int reported = 0;
-        const int total = int(m_order.size());
-        std::unique_lock lock(m_mutex);
+        std::size_t reported = 0;
+        const std::size_t total = m_order.size();
         while (reported < total) {
-            m_changed.wait(lock, [&] { return m_done > reported; });
-            const int done = m_done;
-            lock.unlock();
+            {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait_for(lock, PROGRESS_INTERVAL, [&] { return m_done.load() == total; });
+            }
+            const std::size_t done = m_done.load();
             while (reported < done) {
                 ++reported;
                 if (on_progress)
-                    on_progress(reported);
+                    on_progress(int(reported));
             }
-            lock.lock();
         }
     }
 
@@ -131,7 +134,7 @@ private:
     std::atomic<std::size_t> m_prefetched{0};
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    int m_done = 0;
+    std::atomic<std::size_t> m_done{0};
     std::exception_ptr m_error;
 };
 

@@ -1,6 +1,8 @@
 #include "photo_dates.h"
 
 #include "config.h"
+#include "file_head.h"
+#include "head_io.h"
 
 // exiv2 0.27 still hands out std::auto_ptr.
 #pragma GCC diagnostic push
@@ -37,7 +39,6 @@ struct Prepared {
     std::array<QRegularExpression, std::size(NAME_PATTERNS)> name_patterns;
     std::array<QRegularExpression, std::size(EXIF_FORMATS)> exif_formats;
     bool reader_available = false;
-    bool heif_available = false;
 };
 
 Prepared& prepared()
@@ -118,14 +119,26 @@ void prepare_reader(Prepared& p)
     } catch (...) {
         p.reader_available = false;
     }
-#ifdef SORVANE_HAVE_LIBHEIF
-    try {
-        p.heif_available = heif_init(nullptr).code == heif_error_Ok;
-    } catch (...) {
-        p.heif_available = false;
-    }
-#endif
 }
+
+#ifdef SORVANE_HAVE_LIBHEIF
+// libheif's set-up (its decoders, and the plug-ins of newer versions) is done
+// when the first file that needs it is met, not for folders without any.
+std::once_flag heif_once;
+bool heif_ready = false;
+
+bool heif_available()
+{
+    std::call_once(heif_once, [] {
+        try {
+            heif_ready = heif_init(nullptr).code == heif_error_Ok;
+        } catch (...) {
+            heif_ready = false;
+        }
+    });
+    return heif_ready;
+}
+#endif
 
 // ---- files
 
@@ -169,20 +182,8 @@ std::uint64_t big_endian(const unsigned char* p, int n)
 
 // ---- EXIF through exiv2
 
-// The name as exiv2 opens it. On Windows a narrow name would be read in the
-// ANSI code page, so a name outside it ("写真.jpg") must go in as UTF-16.
-#if defined(_WIN32) && defined(EXV_UNICODE_PATH)
-std::wstring reader_path(const Path& path)
-{
-    return path.native();
-}
-#elif defined(_WIN32)
+#if defined(_WIN32) && !defined(EXV_UNICODE_PATH)
 #error "exiv2 without EXV_UNICODE_PATH cannot open every Windows file name"
-#else
-std::string reader_path(const Path& path)
-{
-    return path.native(); // the exact bytes
-}
 #endif
 
 ExifValue exif_value(const Exiv2::Exifdatum& datum)
@@ -240,14 +241,14 @@ bool is_movie(const Exiv2::Image& image)
 
 // The outer nothing means exiv2 does not take the file for a photo it reads
 // (an unknown format such as HEIF, or a movie); the inner one that it read the
-// photo and found no time.
-std::optional<MaybeTime> exif_time_by_exiv2(const Path& path)
+// photo and found no time. The type check and the reading share `file`.
+std::optional<MaybeTime> exif_time_by_exiv2(file_head::FileHead& file)
 {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     Exiv2::Image::AutoPtr image;
     try {
-        image = Exiv2::ImageFactory::open(reader_path(path));
+        image = Exiv2::ImageFactory::open(Exiv2::BasicIo::AutoPtr(new head_io::HeadIo(file)));
     } catch (const Exiv2::AnyError&) {
         return std::nullopt;
     }
@@ -262,42 +263,41 @@ std::optional<MaybeTime> exif_time_by_exiv2(const Path& path)
 
 #ifdef SORVANE_HAVE_LIBHEIF
 
-bool is_heif(const Path& path)
+bool is_heif(const file_head::FileHead& file)
 {
-    const File f = open_read(path);
-    unsigned char head[12];
-    if (!f || !read_exact(f.get(), head, sizeof head))
-        return false;
-    return heif_check_filetype(head, sizeof head) != heif_filetype_no;
+    return file.head_size() >= 12 && heif_check_filetype(file.head(), 12) != heif_filetype_no;
 }
 
-// libheif reads through this, so the file is reached by its exact name and
-// only the boxes it needs are read.
+// libheif reads through this from the file already open, served from its
+// head where it can be.
 struct HeifSource {
-    std::FILE* fh;
-    std::int64_t size;
+    file_head::FileHead& file;
+    std::int64_t position = 0;
 };
 
 heif_reader heif_file_reader()
 {
     heif_reader r{};
     r.reader_api_version = 1;
-    r.get_position = [](void* u) -> std::int64_t {
-#ifdef _WIN32
-        return _ftelli64(static_cast<HeifSource*>(u)->fh);
-#else
-        return ftello(static_cast<HeifSource*>(u)->fh);
-#endif
-    };
+    r.get_position = [](void* u) -> std::int64_t { return static_cast<HeifSource*>(u)->position; };
     r.read = [](void* data, std::size_t size, void* u) -> int {
-        return std::fread(data, 1, size, static_cast<HeifSource*>(u)->fh) == size ? 0 : 1;
+        auto* source = static_cast<HeifSource*>(u);
+        bool failed = false;
+        const std::size_t n
+            = source->file.read_at(std::uint64_t(source->position), static_cast<unsigned char*>(data), size, failed);
+        source->position += std::int64_t(n);
+        return n == size && !failed ? 0 : 1;
     };
     r.seek = [](std::int64_t pos, void* u) -> int {
-        return pos >= 0 && seek_to(static_cast<HeifSource*>(u)->fh, std::uint64_t(pos)) ? 0 : 1;
+        if (pos < 0)
+            return 1;
+        static_cast<HeifSource*>(u)->position = pos;
+        return 0;
     };
     r.wait_for_file_size = [](std::int64_t target, void* u) {
-        return target <= static_cast<HeifSource*>(u)->size ? heif_reader_grow_status_size_reached
-                                                          : heif_reader_grow_status_size_beyond_eof;
+        return target >= 0 && std::uint64_t(target) <= static_cast<HeifSource*>(u)->file.size()
+            ? heif_reader_grow_status_size_reached
+            : heif_reader_grow_status_size_beyond_eof;
     };
     return r;
 }
@@ -310,14 +310,12 @@ struct HeifHandleRelease {
 };
 
 // The primary image's "Exif" block, as stored: a 4-byte offset, then the record.
-std::optional<std::vector<unsigned char>> heif_exif_block(const Path& path)
+std::optional<std::vector<unsigned char>> heif_exif_block(file_head::FileHead& file)
 {
-    const File f = open_read(path);
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (!f || ec || size > std::uint64_t(INT64_MAX))
+    const std::uint64_t size = file.size();
+    if (size > std::uint64_t(INT64_MAX))
         return std::nullopt;
-    HeifSource source{f.get(), std::int64_t(size)};
+    HeifSource source{file};
     const heif_reader reader = heif_file_reader();
     const std::unique_ptr<heif_context, HeifContextFree> ctx(heif_context_alloc());
     if (!ctx || heif_context_read_from_reader(ctx.get(), &reader, &source, nullptr).code != heif_error_Ok)
@@ -338,11 +336,11 @@ std::optional<std::vector<unsigned char>> heif_exif_block(const Path& path)
     return block;
 }
 
-MaybeTime exif_time_by_libheif(const Path& path)
+MaybeTime exif_time_by_libheif(file_head::FileHead& file)
 {
-    if (!prepared().heif_available)
+    if (!heif_available())
         return std::nullopt;
-    const auto block = heif_exif_block(path);
+    const auto block = heif_exif_block(file);
     if (!block)
         return std::nullopt;
     const std::uint64_t skip = 4 + big_endian(block->data(), 4); // to the TIFF header
@@ -436,8 +434,11 @@ void initialise()
 
 bool _heif_available()
 {
-    initialise();
-    return prepared().heif_available;
+#ifdef SORVANE_HAVE_LIBHEIF
+    return heif_available();
+#else
+    return false;
+#endif
 }
 
 // ---- the window
@@ -475,13 +476,16 @@ MaybeTime _from_exif(const Path& path)
     if (!prepared().reader_available)
         return std::nullopt;
     try {
+        file_head::FileHead file(path);
+        if (!file.is_open())
+            return std::nullopt;
         // exiv2 first: it recognises the common formats from the content
         // anyway, so HEIF is probed only for what it does not take.
-        if (const std::optional<MaybeTime> t = exif_time_by_exiv2(path))
+        if (const std::optional<MaybeTime> t = exif_time_by_exiv2(file))
             return *t;
 #ifdef SORVANE_HAVE_LIBHEIF
-        if (is_heif(path))
-            return exif_time_by_libheif(path);
+        if (is_heif(file))
+            return exif_time_by_libheif(file);
 #endif
         return std::nullopt;
     } catch (...) { // unreadable, unknown or damaged: this attempt finds nothing

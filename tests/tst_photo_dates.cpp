@@ -2,6 +2,7 @@
 // movie header, the text search in a video's head, real camera files, and
 // damaged input. Runs under TZ=Europe/Berlin so that local time has summer time.
 
+#include "fixture_file.h"
 #include "photo_dates.h"
 
 #include <QDir>
@@ -172,14 +173,7 @@ class TestPhotoDates : public QObject {
 
     QTemporaryDir dir;
 
-    Path write(const QString& name, const QByteArray& bytes)
-    {
-        const QString full = dir.filePath(name);
-        QFile f(full);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-            qFatal("cannot write the fixture %s", qPrintable(full));
-        return paths::from_qstring(full);
-    }
+    Path write(const QString& name, const QByteArray& bytes) { return write_fixture(dir, name, bytes); }
 
 private slots:
     void initTestCase();
@@ -433,6 +427,22 @@ void TestPhotoDates::exif_lookups_data()
     QByteArray loop = tiff({datetime}, {});
     loop.replace(8 + 2 + 12, 4, be(8, 4));
     QTest::newRow("IFD loop") << "a.jpg" << jpeg_with(loop) << "2023-07-14 15:30:12" << "camera";
+
+    // Metadata past the first 64 KiB, which are read in one go: the rest
+    // comes from the file itself. A segment holds at most 65,533 bytes.
+    const QByteArray canon = camera_file("Canon.jpg");
+    const auto app2 = [](int n) { return QByteArray("\xFF\xE2", 2) + be(quint64(n + 2), 2) + QByteArray(n, 'x'); };
+    const QByteArray behind = canon.left(2) + app2(40000) + app2(40000) + canon.mid(2);
+    QTest::newRow("EXIF behind 80 KiB of other segments") << "a.jpg" << behind << "2003-12-04 06:46:52" << "camera";
+    QTest::newRow("EXIF across the 64 KiB mark")
+        << "a.jpg" << canon.left(2) + app2(65536 - 1000 - 2 - 4) + canon.mid(2) << "2003-12-04 06:46:52" << "camera";
+    QTest::newRow("EXIF behind 80 KiB, cut inside it")
+        << "a.jpg" << behind.left(2 + 2 * 40004 + 300) << "" << "unknown";
+    const QByteArray padding(100 * 1024, '\0');
+    QTest::newRow("raw photo larger than 64 KiB")
+        << "a.cr2" << camera_file("CanonRaw.cr2") + padding << "2005-08-03 18:59:18" << "camera";
+    QTest::newRow("TIFF larger than 64 KiB")
+        << "a.tif" << camera_file("ExifTool.tif") + padding << "2004-02-20 08:07:49" << "camera";
 }
 
 void TestPhotoDates::exif_lookups()
