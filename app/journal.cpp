@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -246,6 +247,10 @@ std::optional<Contents> read(const Path& folder)
         return std::nullopt;
     Contents contents;
     contents.kind = kind == QLatin1String("undo") ? Kind::undo : Kind::rename;
+    static const QRegularExpression token_shape(QStringLiteral("\\A[0-9a-f]{8}\\z"));
+    const QString token = top.value(QStringLiteral("token")).toString();
+    if (token_shape.match(token).hasMatch())
+        contents.token = token;
     const QJsonArray files = top.value(QStringLiteral("files")).toArray();
     contents.entries.reserve(size_t(files.size()));
     for (const QJsonValue& value : files)

@@ -106,6 +106,9 @@ struct Entry {
 struct Contents {
     Kind kind = Kind::rename;
     std::vector<Entry> entries;
+    // The run's token, which the names of its own scratch files carry; empty
+    // unless it has the shape the run gives it, so it can go into a file name.
+    QString token;
 };
 
 // The folder's journal, or nothing when it is missing or unreadable. Entries

@@ -102,6 +102,11 @@ struct UndoEntry {
 // record, flushed, moved over it and the folder flushed: 0 when the record is
 // durable, else the system's error code, the earlier record left as it was.
 int write_undo_record(const Path& folder, const std::vector<UndoEntry>& entries);
+// `token` names the file the record is written into before it takes its
+// place: a run's own token, so that recovery after a kill finds that file.
+int write_undo_record(const Path& folder, const std::vector<UndoEntry>& entries, const QString& token);
+// Where the record is written before it takes its place.
+Path _undo_record_temporary(const Path& folder, const QString& token);
 bool has_undo(const Path& folder);
 // Refuses (touching nothing) while the folder holds an interrupted run's journal.
 RunResult undo_last_run(const Path& folder);

@@ -502,10 +502,10 @@ bool _finish_file(const StagedItem& s, bool to_new_name, const Path& folder, con
 
 // The record, then the journal goes: until the record is durable, the
 // journal is the one list of the old names.
-void _close_run(const Path& folder, const std::vector<UndoEntry>& undo, RunResult& result)
+void _close_run(const Path& folder, const std::vector<UndoEntry>& undo, const QString& token, RunResult& result)
 {
     if (!undo.empty()) {
-        if (const int code = write_undo_record(folder, undo)) {
+        if (const int code = write_undo_record(folder, undo, token)) {
             result.problems << _folder_line(
                 folder, QStringLiteral("the undo record could not be written (%1)").arg(_system_message(code)));
             return;
@@ -564,7 +564,7 @@ RunResult apply_rename_in_place(const Plan& items, const Path& folder, bool fix_
         if (on_progress)
             on_progress(++done);
     }
-    _close_run(folder, undo, result);
+    _close_run(folder, undo, token, result);
     return result;
 }
 

@@ -161,6 +161,9 @@ RunResult recover(const Path& folder)
     // would now name files that are back under their old names.
     if (contents->kind == journal::Kind::undo || _record_is_from(folder, *contents))
         platform_fs::remove_file(folder / paths::from_qstring(config::UNDO_FILENAME));
+    // A record the run was still writing when it was cut off.
+    if (!contents->token.isEmpty())
+        platform_fs::remove_file(_undo_record_temporary(folder, contents->token));
     if (const int code = journal::remove(folder))
         result.problems << paths::name(folder) + QStringLiteral(": ") + _system_message(code);
     return result;

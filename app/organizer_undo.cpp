@@ -98,19 +98,29 @@ static const char* const LINE_END = "\r\n";
 static const char* const LINE_END = "\n";
 #endif
 
+Path _undo_record_temporary(const Path& folder, const QString& token)
+{
+    return folder / paths::from_qstring(config::UNDO_FILENAME + QLatin1Char('.') + token + QStringLiteral(".tmp"));
+}
+
 int write_undo_record(const Path& folder, const std::vector<UndoEntry>& entries)
+{
+    return write_undo_record(folder, entries, _token());
+}
+
+int write_undo_record(const Path& folder, const std::vector<UndoEntry>& entries, const QString& token)
 {
     // Written beside the record and moved over it only when complete, so that a
     // failure part-way never spoils the record of an earlier run.
     const Path record = folder / paths::from_qstring(config::UNDO_FILENAME);
-    const Path temporary =
-        folder / paths::from_qstring(config::UNDO_FILENAME + QLatin1Char('.') + _token() + QStringLiteral(".tmp"));
+    const Path temporary = _undo_record_temporary(folder, token);
     platform_fs::NewFile file;
     int code = file.create(temporary);
     if (!code)
         _put_undo_record_text(paths::exact_text(folder.native()), QDateTime::currentDateTime(), entries, LINE_END,
                               [&](const QByteArray& piece) {
                                   code = file.write(piece.constData(), size_t(piece.size()));
+                                  platform_fs::stop_point("record-piece");
                                   return code == 0;
                               });
     if (!code)

@@ -194,15 +194,17 @@ QString run_child(const char* mode, const Path& folder)
 }
 
 // Every file of the fixture is under one of the names its run may give it: the
-// folder holds nothing but those files (under any names), the record and the journal.
+// folder holds nothing but those files (under any names) and the run's hidden files.
 bool all_findable(const Path& folder, const Files& fixture)
 {
     std::multiset<std::string> expected;
     for (const auto& [name, content] : fixture)
         expected.insert(content);
     std::multiset<std::string> found;
+    // The run's own hidden files (the record, the journal, a record still being
+    // written) are no photos; the check after recovery wants them gone.
     for (const auto& [name, content] : contents_of(folder))
-        if (name != ".sorvane-undo.json" && name != ".sorvane-journal.json")
+        if (name.rfind(".sorvane-", 0) != 0)
             found.insert(content);
     return found == expected;
 }
@@ -241,6 +243,7 @@ void TestJournal::killed_then_recovered_data()
     QTest::newRow("rename: first renamed") << false << "renamed:1";
     QTest::newRow("rename: half renamed") << false << "renamed:6";
     QTest::newRow("rename: all renamed") << false << "renamed:12";
+    QTest::newRow("rename: record part-written") << false << "record-piece:1";
     QTest::newRow("rename: record written") << false << "record-written:1";
     // An undo after a finished rename, cut at the same kinds of moments.
     QTest::newRow("undo: journal written") << true << "undo-journal-written:1";
