@@ -10,7 +10,12 @@ SORVANE_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libe
                   fonts-dejavu-core e2fsprogs util-linux
                   g++-mingw-w64-x86-64-posix qt6-base-dev-tools wine wine64 xz-utils
                   nsis dpkg-dev appstream desktop-file-utils
-                  xvfb xauth imagemagick xdotool)
+                  xvfb xauth imagemagick xdotool ccache)
+
+# Every tree (normal, sanitizers, Windows) and every clone share one compiler cache;
+# paths below the checkout are hashed relative to it, so a fresh clone hits it too.
+export CCACHE_BASEDIR="$SORVANE_TOP"
+command -v ccache >/dev/null && export CMAKE_CXX_COMPILER_LAUNCHER=ccache
 
 sorvane_missing_packages() {
   local missing=() p
