@@ -10,8 +10,9 @@ set(CPACK_PACKAGE_VENDOR "Sorvane")
 set(CPACK_PACKAGE_CONTACT "Sorvane maintainers <maintainers@sorvane.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Put photos and videos back into the order they were taken")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Sorvane puts a folder of photos and videos back into the order in which they were taken and numbers them, \
-as copies in a new folder or renamed in place with a one-click undo.")
+  "Sorvane puts a folder of photos and videos back into the order in which they\n\
+were taken and numbers them, as copies in a new folder or renamed in place\n\
+with a one-click undo.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
