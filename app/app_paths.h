@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the running program finds its own files (part of start-up): the
 // resource folder is found from the program file, never from the working folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The capture times of many files, read on several threads at once with the
 // next files' reads already under way, so that waiting on the disk and

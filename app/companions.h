@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Companion files: the edits, thumbnails, tracks and metadata that sit beside a
 // photo or video in its folder and belong to it by name. Either the media

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every setting of the program. Nothing here is read at run time: a change
 // takes effect when the program is built again.

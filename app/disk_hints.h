@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the operating system can tell about where files lie and how the
 // storage under them behaves, and hints that let it read ahead. Every

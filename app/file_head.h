@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file opened once, with its first bytes read in one go. A photo's
 // metadata nearly always lies near its start, so the readers that look for it

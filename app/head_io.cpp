@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "head_io.h"
 
 #pragma GCC diagnostic push

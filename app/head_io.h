@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // exiv2's view of a FileHead: the type check and the metadata reader share
 // one open file and its first bytes, instead of each opening the file again

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The journal of a rename in place or an undo: before the first file moves, a
 // hidden file in the folder lists every file's three names (before, temporary,

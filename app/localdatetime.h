@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A calendar date and time of day in local wall-clock time, with no zone,
 // to the microsecond. Capture times are of this type.

@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the toolkit, the application's names and icon, the one window.
 
 #include "app_paths.h"
 #include "config.h"
 #include "ui_main.h"
+#include "winfiles.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -19,6 +21,7 @@ int main(int argc, char* argv[])
     // Read when the application object is made: a 125 % or 150 % display stays unrounded.
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
+    winfiles::announce_running(); // the installer asks to close Sorvane while it runs
     QApplication::setApplicationName(config::APP_NAME);
     QApplication::setApplicationVersion(config::APP_VERSION);
     QApplication::setOrganizationName(config::APP_NAME);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Order and new names of one folder's files, carrying a plan out (copy or
 // rename in place), and the undo record of a rename in place.

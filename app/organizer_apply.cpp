@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Carrying a plan out: copying into a folder or renaming in place, and the
 // file operations beneath both, none of which ever replaces an existing file.
 
@@ -51,11 +52,11 @@ void _copy_to_new_file(const Path& from, const Path& to)
 {
     // bFailIfExists: the copy never replaces; CopyFileW also carries the
     // attributes and the modification time over.
-    if (CopyFileW(from.c_str(), to.c_str(), TRUE))
+    if (CopyFileW(platform_fs::long_path(from).c_str(), platform_fs::long_path(to).c_str(), TRUE))
         return;
     const DWORD code = GetLastError();
     if (code != ERROR_FILE_EXISTS && code != ERROR_ALREADY_EXISTS)
-        DeleteFileW(to.c_str()); // the target did not exist before: any part of it is ours
+        DeleteFileW(platform_fs::long_path(to).c_str()); // the target did not exist before: any part of it is ours
     throw _file_error(QStringLiteral("Could not copy %1 to %2").arg(_quoted(from), _quoted(to)), int(code));
 }
 
@@ -64,7 +65,7 @@ static constexpr long long UNIX_EPOCH_TICKS = 116444736000000000LL;
 double _modification_time(const Path& path)
 {
     WIN32_FILE_ATTRIBUTE_DATA data;
-    if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data))
+    if (!GetFileAttributesExW(platform_fs::long_path(path).c_str(), GetFileExInfoStandard, &data))
         throw _file_error(QStringLiteral("Could not read the modification time of %1").arg(_quoted(path)),
                           int(GetLastError()));
     const long long ticks =

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bringing a folder back after a rename in place or an undo was cut off: the
 // journal lists each file's three names and its inode, so each file is found
 // under whichever name it has and goes back to its name from before the rename.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo record of a rename in place: its exact text, writing it without
 // ever leaving a half-written record behind, and putting the names back under
 // a journal of their own, so that an undo cut off can be finished.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File-system paths and the name rules that every module shares.
 // Paths are std::filesystem::path so that a file is always reached under its

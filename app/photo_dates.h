@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When a photo or video was taken: from its EXIF record, from the recording
 // time inside a video, or from a date in its file name.

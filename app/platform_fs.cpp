@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform_fs.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -14,6 +17,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,6 +33,31 @@
 
 namespace platform_fs {
 
+namespace {
+
+struct StopAt {
+    std::string point;
+    long count = 0;
+};
+
+// Parsed once; an empty point when the variable is not set.
+const StopAt& _stop_at()
+{
+    static const StopAt at = [] {
+        StopAt parsed;
+        const char* text = std::getenv("SORVANE_TEST_STOP");
+        const char* colon = text ? std::strrchr(text, ':') : nullptr;
+        if (colon) {
+            parsed.point.assign(text, size_t(colon - text));
+            parsed.count = std::strtol(colon + 1, nullptr, 10);
+        }
+        return parsed;
+    }();
+    return at;
+}
+
+} // namespace
+
 #ifdef _WIN32
 
 // ---- Windows
@@ -42,10 +71,73 @@ static int _last_error()
     return code ? int(code) : int(ERROR_GEN_FAILURE);
 }
 
+std::wstring long_path(const Path& path)
+{
+    std::wstring text = path.native();
+    std::replace(text.begin(), text.end(), L'/', L'\\');
+    if (text.rfind(LR"(\\?\)", 0) == 0 || text.rfind(LR"(\\.\)", 0) == 0)
+        return text;
+    // The system's own reading of the path: absolute, "." and ".." resolved,
+    // which the long form no longer does.
+    const DWORD size = GetFullPathNameW(text.c_str(), 0, nullptr, nullptr);
+    if (size == 0)
+        return text;
+    std::wstring full(size, L'\0');
+    const DWORD length = GetFullPathNameW(text.c_str(), size, full.data(), nullptr);
+    if (length == 0 || length >= size)
+        return text;
+    full.resize(length);
+    if (full.rfind(LR"(\\)", 0) == 0)
+        return LR"(\\?\UNC\)" + full.substr(2);
+    return LR"(\\?\)" + full;
+}
+
+int list_folder(const Path& folder, const std::function<bool(Entry&&)>& visit)
+{
+    std::wstring pattern = long_path(folder);
+    if (pattern.empty() || pattern.back() != L'\\')
+        pattern += L'\\';
+    pattern += L'*';
+    WIN32_FIND_DATAW data;
+    const HANDLE h = FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr,
+                                      FIND_FIRST_EX_LARGE_FETCH);
+    if (h == INVALID_HANDLE_VALUE) {
+        const int code = _last_error();
+        return code == ERROR_FILE_NOT_FOUND ? 0 : code; // an empty drive has not even "." and ".."
+    }
+    int code = 0;
+    for (;;) {
+        const std::wstring_view name(data.cFileName);
+        if (name != L"." && name != L"..") {
+            // Only links and junctions name something else; other reparse
+            // points (cloud placeholders, deduplicated files) are what they say.
+            const bool reparse = data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT;
+            const bool link = reparse
+                              && (data.dwReserved0 == IO_REPARSE_TAG_SYMLINK
+                                  || data.dwReserved0 == IO_REPARSE_TAG_MOUNT_POINT);
+            if (!visit(Entry{Path::string_type(name), (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0, link}))
+                break;
+        }
+        if (!FindNextFileW(h, &data)) {
+            const DWORD next = GetLastError();
+            code = next == ERROR_NO_MORE_FILES ? 0 : (next ? int(next) : int(ERROR_GEN_FAILURE));
+            break;
+        }
+    }
+    if (!FindClose(h) && !code)
+        code = _last_error();
+    return code;
+}
+
+int remove_empty_folder(const Path& folder)
+{
+    return RemoveDirectoryW(long_path(folder).c_str()) ? 0 : _last_error();
+}
+
 int status(const Path& path, bool follow, Status& out)
 {
     const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (follow ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
-    const HANDLE h = CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+    const HANDLE h = CreateFileW(long_path(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                  OPEN_EXISTING, flags, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return _last_error();
@@ -66,7 +158,7 @@ int status(const Path& path, bool follow, Status& out)
 int rename_noreplace(const Path& from, const Path& to)
 {
     // Without MOVEFILE_REPLACE_EXISTING the move fails when `to` exists.
-    return MoveFileExW(from.c_str(), to.c_str(), 0) ? 0 : _last_error();
+    return MoveFileExW(long_path(from).c_str(), long_path(to).c_str(), 0) ? 0 : _last_error();
 }
 
 int rename_by_placeholder(const Path& from, const Path& to)
@@ -77,15 +169,15 @@ int rename_by_placeholder(const Path& from, const Path& to)
 int replace_file(const Path& from, const Path& to)
 {
     // An earlier hidden file would refuse the replacement.
-    SetFileAttributesW(to.c_str(), FILE_ATTRIBUTE_NORMAL);
-    return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? 0
+    SetFileAttributesW(long_path(to).c_str(), FILE_ATTRIBUTE_NORMAL);
+    return MoveFileExW(long_path(from).c_str(), long_path(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) ? 0
                                                                                                     : _last_error();
 }
 
 int remove_file(const Path& path)
 {
-    SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-    return DeleteFileW(path.c_str()) ? 0 : _last_error();
+    SetFileAttributesW(long_path(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+    return DeleteFileW(long_path(path).c_str()) ? 0 : _last_error();
 }
 
 int set_times_nofollow(const Path& path, std::int64_t seconds, long nanoseconds)
@@ -95,7 +187,7 @@ int set_times_nofollow(const Path& path, std::int64_t seconds, long nanoseconds)
     if (ticks < 0)
         return ERROR_INVALID_PARAMETER;
     FILETIME time{DWORD(ticks & 0xFFFFFFFFLL), DWORD(ticks >> 32)};
-    const HANDLE h = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES,
+    const HANDLE h = CreateFileW(long_path(path).c_str(), FILE_WRITE_ATTRIBUTES,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (h == INVALID_HANDLE_VALUE)
@@ -118,13 +210,13 @@ NewFile::~NewFile()
 {
     if (m_handle) {
         CloseHandle(m_handle);
-        DeleteFileW(m_path.c_str());
+        DeleteFileW(long_path(m_path).c_str());
     }
 }
 
 int NewFile::create(const Path& path)
 {
-    const HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE h = CreateFileW(long_path(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return m_error = _last_error();
     m_path = path;
@@ -153,12 +245,27 @@ int NewFile::finish()
         m_error = _last_error();
     m_handle = nullptr;
     if (m_error)
-        DeleteFileW(m_path.c_str());
+        DeleteFileW(long_path(m_path).c_str());
     return m_error;
 }
 
-void stop_point(const char*)
+void stop_point(const char* point)
 {
+    // Windows cannot stop a process from outside as SIGSTOP does: the process
+    // says so on its standard error and waits there to be terminated.
+    const StopAt& at = _stop_at();
+    if (at.point.empty() || at.point != point)
+        return;
+    static std::atomic<long> seen{0};
+    if (++seen != at.count)
+        return;
+    static const char STOPPED[] = "sorvane-test-stopped\n";
+    const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD written = 0;
+    if (err != INVALID_HANDLE_VALUE && err != nullptr)
+        WriteFile(err, STOPPED, DWORD(sizeof STOPPED - 1), &written, nullptr);
+    for (;;)
+        Sleep(INFINITE);
 }
 
 #else
@@ -265,6 +372,45 @@ int set_times_nofollow(const Path& path, std::int64_t seconds, long nanoseconds)
     return ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : _errno_or_io();
 }
 
+int list_folder(const Path& folder, const std::function<bool(Entry&&)>& visit)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return _errno_or_io();
+    int code = 0;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (!entry) {
+            code = errno;
+            break;
+        }
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        Entry listed{Path::string_type(name), entry->d_type == DT_DIR, entry->d_type == DT_LNK};
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat st;
+            if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+                code = _errno_or_io();
+                break;
+            }
+            listed.folder = S_ISDIR(st.st_mode);
+            listed.link = S_ISLNK(st.st_mode);
+        }
+        if (!visit(std::move(listed)))
+            break;
+    }
+    if (::closedir(dir) != 0 && !code)
+        code = _errno_or_io();
+    return code;
+}
+
+int remove_empty_folder(const Path& folder)
+{
+    return ::rmdir(folder.c_str()) == 0 ? 0 : _errno_or_io();
+}
+
 int sync_folder(const Path& folder)
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -319,31 +465,6 @@ int NewFile::finish()
         ::unlink(m_path.c_str());
     return m_error;
 }
-
-namespace {
-
-struct StopAt {
-    std::string point;
-    long count = 0;
-};
-
-// Parsed once; an empty point when the variable is not set.
-const StopAt& _stop_at()
-{
-    static const StopAt at = [] {
-        StopAt parsed;
-        const char* text = std::getenv("SORVANE_TEST_STOP");
-        const char* colon = text ? std::strrchr(text, ':') : nullptr;
-        if (colon) {
-            parsed.point.assign(text, size_t(colon - text));
-            parsed.count = std::strtol(colon + 1, nullptr, 10);
-        }
-        return parsed;
-    }();
-    return at;
-}
-
-} // namespace
 
 void stop_point(const char* point)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file-system calls whose safe form differs between systems: a rename that
 // never replaces, flushing a file and a folder to the disk, a file's identity
@@ -8,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <string>
 
 namespace platform_fs {
 
@@ -52,6 +55,27 @@ int remove_file(const Path& path);
 // names.
 int set_times_nofollow(const Path& path, std::int64_t seconds, long nanoseconds);
 
+// One entry of a folder as the listing gave it, without following a link.
+struct Entry {
+    Path::string_type name;
+    bool folder = false;
+    bool link = false; // a symbolic link or other reparse point: its kind needs status(…, true)
+};
+// Hands every entry of the folder (not "." and "..") to `visit`, which returns
+// false to stop. 0 when the whole folder was read; a stop by `visit` counts as
+// read. On Windows this reads through FindFirstFileExW on the long form of the
+// path, so that no MAX_PATH limit of the C library applies.
+int list_folder(const Path& folder, const std::function<bool(Entry&&)>& visit);
+// Removes the folder when it is empty; fails (ENOTEMPTY, ERROR_DIR_NOT_EMPTY) otherwise.
+int remove_empty_folder(const Path& folder);
+
+#ifdef _WIN32
+// The path in the form that Windows reads without a length limit: absolute,
+// backslashes, "\\?\" before a drive path and "\\?\UNC\" instead of the two
+// leading backslashes of a share. A path in that form already is returned as is.
+std::wstring long_path(const Path& path);
+#endif
+
 // Makes the folder's entries (renames, new and removed names) durable.
 int sync_folder(const Path& folder);
 
@@ -82,6 +106,8 @@ private:
 // Test hook, free when unused: with SORVANE_TEST_STOP="point:count" in the
 // environment, the count-th call with that point stops the process (SIGSTOP),
 // so that a test can kill it, fill its disk or make it read-only right there.
+// On Windows the process writes "sorvane-test-stopped" to its standard error
+// and waits to be terminated.
 void stop_point(const char* point);
 
 } // namespace platform_fs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "scanner.h"
 
 #include "config.h"
@@ -12,7 +13,7 @@
 #include <type_traits>
 
 #ifdef _WIN32
-#include <system_error>
+#include <windows.h>
 #else
 #include <cerrno>
 #include <dirent.h>
@@ -247,29 +248,30 @@ private:
 
 #ifdef _WIN32
 
-Kind _kind(const std::filesystem::directory_entry& entry)
+// A link's kind is that of what it names; a dangling or looping link is not there.
+Kind _kind(const Path& folder, const platform_fs::Entry& entry)
 {
-    std::error_code ec;
-    const auto status = entry.status(ec); // follows links
-    if (ec) {
-        const bool gone = ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory
-                          || ec == std::errc::too_many_symbolic_link_levels;
-        return gone ? Kind::neither : Kind::error;
-    }
-    if (std::filesystem::is_regular_file(status))
-        return Kind::file;
-    return std::filesystem::is_directory(status) ? Kind::folder : Kind::neither;
+    if (!entry.link)
+        return entry.folder ? Kind::folder : Kind::file;
+    platform_fs::Status st;
+    const int code = platform_fs::status(folder / entry.name, true, st);
+    if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND || code == ERROR_CANT_RESOLVE_FILENAME)
+        return Kind::neither;
+    if (code != 0)
+        return Kind::error;
+    return st.regular ? Kind::file : st.folder ? Kind::folder : Kind::neither;
 }
 
 // Feeds every entry of the folder to the collector; false on any read error.
+// Read through the platform's own listing: the C library's stops at MAX_PATH.
 bool _read(const Path& folder, Collector& collector)
 {
-    std::error_code ec;
-    std::filesystem::directory_iterator it(folder, ec);
-    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
-        if (!collector.add(it->path().filename().native(), _kind(*it)))
-            return false;
-    return !ec;
+    bool ok = true;
+    const int code = platform_fs::list_folder(folder, [&](platform_fs::Entry&& entry) {
+        const Kind kind = _kind(folder, entry);
+        return ok = collector.add(std::move(entry.name), kind);
+    });
+    return ok && code == 0;
 }
 
 #else

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a chosen folder holds, and which files a run works on. Reads only
 // directory entries; never opens a file.

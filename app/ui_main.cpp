@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's frame and folder intake: drops, the folder chooser, and what
 // the loaded folder holds.
 

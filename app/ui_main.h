@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one window: folder intake, the run with its progress, the
 // done page with open and undo, and the folder picture it shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The done page: what a run did, told as it is (all done, done with problems,
 // or nothing done and why), then opening the result, undo and starting over.
 

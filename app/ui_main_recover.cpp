@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A folder whose last renaming was cut off (the program killed, the computer
 // switched off, the disk full): the window says so on the loaded page and
 // offers one button that puts every name back. No run starts before that.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work page's lower half: what the button will do, the choices, and the
 // run on its own thread with its progress; closing while it runs.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "winfiles.h"
 
 #include "winfiles_win32.h"
@@ -6,7 +7,14 @@
 #include <cstdlib>
 #include <system_error>
 
+#if SORVANE_HAVE_DBUS
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#endif
+
 #ifndef _WIN32
+#include <QProcess>
 #include <cerrno>
 #include <fcntl.h>
 #include <pwd.h>
@@ -108,6 +116,45 @@ static void run_and_wait(const char* program, const Path& argument)
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
 }
+
+// Whether the desktop's default opener of folders is this program itself
+// (on a system without a file manager, its desktop entry is the only one).
+static bool _sorvane_opens_folders()
+{
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                             QStringLiteral("inode/directory")});
+    if (!query.waitForFinished(-1) || query.exitStatus() != QProcess::NormalExit)
+        return false; // no xdg-mime: xdg-open, which comes with it, is missing too
+    return QString::fromUtf8(query.readAllStandardOutput()).trimmed() == DESKTOP_ENTRY;
+}
+#endif
+
+#if SORVANE_HAVE_DBUS
+// The file: URI of the path, its bytes percent-encoded as they are (a name
+// that is not UTF-8 stays exact).
+static QString _file_uri(const Path& path)
+{
+    const QByteArray bytes(path.native().data(), qsizetype(path.native().size()));
+    return QStringLiteral("file://") + QString::fromLatin1(bytes.toPercentEncoding("/"));
+}
+
+// The desktop's file manager through its D-Bus interface, when one is running
+// or can be started by the bus; false when there is none or it refused.
+static bool _show_over_dbus(const Path& path)
+{
+    static const QString SERVICE = QStringLiteral("org.freedesktop.FileManager1");
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnectionInterface* names = bus.isConnected() ? bus.interface() : nullptr;
+    if (!names)
+        return false;
+    if (!names->isServiceRegistered(SERVICE).value() && !names->activatableServiceNames().value().contains(SERVICE))
+        return false;
+    QDBusMessage call = QDBusMessage::createMethodCall(SERVICE, QStringLiteral("/org/freedesktop/FileManager1"),
+                                                       SERVICE, QStringLiteral("ShowFolders"));
+    call << QStringList{_file_uri(path)} << QString();
+    return bus.call(call).type() == QDBusMessage::ReplyMessage;
+}
 #endif
 
 void open_in_explorer(const Path& path)
@@ -116,7 +163,17 @@ void open_in_explorer(const Path& path)
     // Qt hands paths over with "/"; Explorer is given the backslashes it shows.
     _shell_open(Path(path).make_preferred().c_str());
 #else
-    run_and_wait(IS_MACOS ? "open" : "xdg-open", path);
+    if (IS_MACOS) {
+        run_and_wait("open", path);
+        return;
+    }
+#if SORVANE_HAVE_DBUS
+    if (_show_over_dbus(path))
+        return;
+#endif
+    // xdg-open would start this program again where it is the folders' opener.
+    if (!_sorvane_opens_folders())
+        run_and_wait("xdg-open", path);
 #endif
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "winfiles_win32.h"
 
 #ifdef _WIN32
@@ -70,6 +71,19 @@ void _shell_open(const wchar_t* path)
 {
     // A null verb asks for the default action, which for a folder is "open".
     ShellExecuteW(nullptr, nullptr, path, nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void announce_running()
+{
+    // Deliberately never closed: it stays held for the life of the process.
+    // A second Sorvane opens the same mutex, which is fine.
+    CreateMutexW(nullptr, FALSE, RUNNING_MUTEX);
+}
+
+#else
+
+void announce_running()
+{
 }
 
 #endif

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Windows side of winfiles, free of Qt so that it builds with a plain
 // mingw-w64 tool chain. _to_filetime is plain arithmetic and builds everywhere.
@@ -41,5 +42,12 @@ void _set_hidden(const wchar_t* path);
 // The shell's default action on the folder: it opens in File Explorer.
 void _shell_open(const wchar_t* path);
 #endif
+
+// The name of the mutex that a running Sorvane holds, in the session's own
+// namespace: the installer and the uninstaller look for it (assets/sorvane.nsi).
+inline constexpr const wchar_t* RUNNING_MUTEX = L"Local\\SorvaneRunning";
+// Windows: creates that mutex and keeps it until the process ends, when the
+// system closes it. Elsewhere nothing. Never fails.
+void announce_running();
 
 } // namespace winfiles

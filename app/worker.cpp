@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "worker.h"
 
 #include "organizer.h"
+#include "platform_fs.h"
 #include "worker_copy.h"
 
 #include <algorithm>
@@ -36,25 +38,27 @@ Path _copy_target(const Path& copy_root, const Path& root, const Path& folder)
     return target;
 }
 
+// The folders below `folder` that are left empty, deepest first, then the
+// folder itself. Links are never followed.
+static void _remove_if_empty(const Path& folder)
+{
+    std::vector<Path> subfolders;
+    platform_fs::list_folder(folder, [&](platform_fs::Entry&& entry) {
+        if (entry.folder && !entry.link)
+            subfolders.push_back(folder / entry.name);
+        return true;
+    });
+    for (const Path& sub : subfolders)
+        _remove_if_empty(sub);
+    platform_fs::remove_empty_folder(folder); // refused unless empty
+}
+
 void _remove_empty_folders(const Path& copy_root)
 {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(std::filesystem::symlink_status(copy_root, ec)))
+    platform_fs::Status st;
+    if (platform_fs::status(copy_root, false, st) != 0 || !st.folder)
         return;
-    std::vector<Path> folders;
-    for (auto it = std::filesystem::recursive_directory_iterator(copy_root, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_directory(ec) && !it->is_symlink(ec))
-            folders.push_back(it->path());
-    std::sort(folders.begin(), folders.end(), [](const Path& a, const Path& b) {
-        return std::distance(a.begin(), a.end()) > std::distance(b.begin(), b.end());
-    });
-    folders.push_back(copy_root);
-    for (const Path& folder : folders) {
-        std::error_code ignored;
-        if (std::filesystem::is_empty(folder, ignored) && !ignored)
-            std::filesystem::remove(folder, ignored); // refused unless empty
-    }
+    _remove_if_empty(copy_root);
 }
 
 OrganiseWorker::OrganiseWorker(scanner::FolderReport report, bool include_subfolders, QString name_style,
@@ -192,8 +196,8 @@ bool OrganiseWorker::_copy_folders(std::vector<scanner::RunFolder>& folders, int
     for (const organizer::RunResult& result : results)
         _add_result(outcome, result);
     _remove_empty_folders(*copy_root);
-    std::error_code ec;
-    if (std::filesystem::exists(*copy_root, ec))
+    platform_fs::Status left;
+    if (platform_fs::status(*copy_root, false, left) == 0)
         outcome.destination = *copy_root; // else nothing was copied: there is nothing to open
     return true;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One whole job on its own thread: read every capture time, plan each folder,
 // then copy or rename folder by folder, reporting progress as it goes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The copy half of a job, on threads of its own: a folder's plan is copied
 // while the worker still reads the dates of the folders after it, and a

@@ -1,12 +1,19 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; Per-user installer of the Windows program: no administrator needed.
-; makensis -DVERSION=1.0.2 -DSTAGE=<folder with sorvane.exe> -DOUTFILE=<setup.exe> -DICON=<icon.ico> sorvane.nsi
+; makensis -DVERSION=1.0.2 -DSTAGE=<folder with sorvane.exe> -DOUTFILE=<setup.exe> -DICON=<icon.ico>
+;          -DWIZARD=<164x314 .bmp> -DFILELIST=<uninstall-files.nsh> sorvane.nsi
 ; A 64-bit installer for the 64-bit program (it runs where the program runs).
 Target amd64-unicode
 !include "MUI2.nsh"
+!include "LogicLib.nsh"
 
 !define NAME "Sorvane"
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${NAME}"
+!define UNINSTALL_PARENT "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+!define UNINSTALL_KEY "${UNINSTALL_PARENT}\${NAME}"
 !define MENU_KEY "Software\Classes\Directory\shell\${NAME}"
+!define CLASSES_DIRECTORY "Software\Classes\Directory"
+; Held by a running Sorvane (RUNNING_MUTEX in app/winfiles_win32.h).
+!define RUNNING_MUTEX "Local\SorvaneRunning"
 
 Name "${NAME} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -14,8 +21,11 @@ RequestExecutionLevel user
 InstallDir "$LOCALAPPDATA\Programs\${NAME}"
 InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
 SetCompressor /SOLID lzma
+BrandingText "${NAME} ${VERSION}"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${WIZARD}"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${WIZARD}"
 
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
@@ -33,15 +43,64 @@ VIAddVersionKey "FileDescription" "${NAME} ${VERSION} setup"
 VIAddVersionKey "CompanyName" "${NAME}"
 VIAddVersionKey "LegalCopyright" "${NAME}"
 
+; Waits until no Sorvane runs: files in use could be neither replaced nor
+; removed. Silent (/S), or when the user cancels, it ends with exit code 2.
+!macro WAIT_FOR_SORVANE un
+Function ${un}WaitForSorvane
+  check:
+    ; SYNCHRONIZE access is enough to find the mutex.
+    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${RUNNING_MUTEX}") p .r0'
+    IntPtrCmp $0 0 done
+    System::Call 'kernel32::CloseHandle(p r0)'
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${NAME} is running. Close it, then choose Retry." \
+      /SD IDCANCEL IDRETRY check
+    SetErrorLevel 2
+    Quit
+  done:
+FunctionEnd
+!macroend
+!insertmacro WAIT_FOR_SORVANE ""
+!insertmacro WAIT_FOR_SORVANE "un."
+
 Function .onInit
   SetShellVarContext current
+  Call WaitForSorvane
 FunctionEnd
 
 Function un.onInit
   SetShellVarContext current
+  Call un.WaitForSorvane
 FunctionEnd
 
+; $var = 1 when the key does not exist yet (this install makes it), else 0;
+; an earlier install's record (value `flag`) is kept.
+!macro NOTE_KEY_MADE key flag var
+  ReadRegDWORD ${var} HKCU "${UNINSTALL_KEY}" "${flag}"
+  ${If} ${var} == ""
+    StrCpy ${var} 0
+    ClearErrors
+    EnumRegKey $0 HKCU "${key}" 0
+    ${If} ${Errors}
+      StrCpy ${var} 1
+    ${EndIf}
+  ${EndIf}
+!macroend
+
 Section "Sorvane"
+  ; What existed before, so that the uninstaller removes only what this made.
+  ; A flag that an earlier install of this program recorded stays.
+  ReadRegDWORD $1 HKCU "${UNINSTALL_KEY}" "MadeProgramsFolder"
+  ${If} $1 == ""
+    StrCpy $1 0
+    ${IfNot} ${FileExists} "$LOCALAPPDATA\Programs\*.*"
+      StrCpy $1 1
+    ${EndIf}
+  ${EndIf}
+  !insertmacro NOTE_KEY_MADE "Software\Classes" "MadeClassesKey" $2
+  !insertmacro NOTE_KEY_MADE "${CLASSES_DIRECTORY}" "MadeDirectoryKey" $3
+  !insertmacro NOTE_KEY_MADE "${CLASSES_DIRECTORY}\shell" "MadeShellKey" $4
+  !insertmacro NOTE_KEY_MADE "${UNINSTALL_PARENT}" "MadeUninstallKey" $5
+
   SetOutPath "$INSTDIR"
   File /r "${STAGE}/*"
   WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -61,14 +120,54 @@ Section "Sorvane"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" "$\"$INSTDIR\uninstall.exe$\" /S"
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "MadeProgramsFolder" $1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "MadeClassesKey" $2
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "MadeDirectoryKey" $3
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "MadeShellKey" $4
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "MadeUninstallKey" $5
 SectionEnd
 
+; Deletes the key when it has neither subkeys nor values.
+!macro DELETE_KEY_IF_EMPTY key
+  ClearErrors
+  EnumRegKey $0 HKCU "${key}" 0
+  EnumRegValue $6 HKCU "${key}" 0
+  ${If} $0 == ""
+  ${AndIf} $6 == ""
+    DeleteRegKey /ifempty HKCU "${key}"
+  ${EndIf}
+!macroend
+
 Section "Uninstall"
+  ReadRegDWORD $1 HKCU "${UNINSTALL_KEY}" "MadeProgramsFolder"
+  ReadRegDWORD $2 HKCU "${UNINSTALL_KEY}" "MadeClassesKey"
+  ReadRegDWORD $3 HKCU "${UNINSTALL_KEY}" "MadeDirectoryKey"
+  ReadRegDWORD $4 HKCU "${UNINSTALL_KEY}" "MadeShellKey"
+  ReadRegDWORD $5 HKCU "${UNINSTALL_KEY}" "MadeUninstallKey"
   Delete "$SMPROGRAMS\${NAME}.lnk"
   DeleteRegKey HKCU "${MENU_KEY}"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
+  ; The keys this install made, deepest first, each only when nothing else is in it.
+  ${If} $4 == 1
+    !insertmacro DELETE_KEY_IF_EMPTY "${CLASSES_DIRECTORY}\shell"
+  ${EndIf}
+  ${If} $3 == 1
+    !insertmacro DELETE_KEY_IF_EMPTY "${CLASSES_DIRECTORY}"
+  ${EndIf}
+  ${If} $2 == 1
+    !insertmacro DELETE_KEY_IF_EMPTY "Software\Classes"
+  ${EndIf}
+  ${If} $5 == 1
+    !insertmacro DELETE_KEY_IF_EMPTY "${UNINSTALL_PARENT}"
+  ${EndIf}
+  ; The program's per-user folder and what it wrote there; the folder only when empty.
+  Delete "$LOCALAPPDATA\${NAME}\tick.svg"
+  RMDir "$LOCALAPPDATA\${NAME}"
   ; Only what the installer put there; anything else the user kept in the folder stays.
   !include "${FILELIST}"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
+  ${If} $1 == 1
+    RMDir "$LOCALAPPDATA\Programs"
+  ${EndIf}
 SectionEnd

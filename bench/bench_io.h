@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Output and arguments of the benchmark programs, the same on every platform:
 // standard output carries UTF-8 with "\n" line ends, so the output of the

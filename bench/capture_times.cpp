@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // capture_times [--threads N] [--prefetch K] [--order list|disk] PATH...
 // Reads the capture time of each file given and of each media file directly
 // inside each folder given, as a run does (several files at once, in the way

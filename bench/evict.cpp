@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // evict PATH...
 // Drops the page-cache pages of every regular file at or below each PATH
 // (posix_fadvise DONTNEED after fsync), for use where writing to

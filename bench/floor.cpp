@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // floor [--threads N] [--bytes B] FOLDER...
 // The floor for reading capture times: opens every regular file directly
 // inside each folder, reads its first B bytes (64 KiB) and closes it, on N

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How the window keeps up during a run: counts progress signals, measures the
 // event loop's latency with a fast timer, and times the whole run.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times inspect() on a large tree against `find TREE -maxdepth 10 -type f`
 // (on Windows, where there is no find, against the standard library's walk of
 // the same depth), both with a warm cache, and prints the peak memory of this process.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs one job as the window would, without the window:
 //
 //   organise [--rename] [--style STYLE] [--subfolders] [--undo] FOLDER

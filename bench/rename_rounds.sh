@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Rename in place side by side, alternating, each on a fresh copy of SRC with
 # `sync` before it:  rename_rounds.sh SRC ROUNDS NAME=COMMAND...
 # COMMAND is run with the fresh folder as its last argument (exiv2 takes

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package (cpack -G DEB in the Linux build): the program, its icon,
 # desktop entry and AppStream metainfo. Library dependencies come from
 # dpkg-shlibdeps: the Qt plugins the program loads (X11 platform, ICO and SVG
@@ -9,8 +10,9 @@ set(CPACK_PACKAGE_VENDOR "Sorvane")
 set(CPACK_PACKAGE_CONTACT "Sorvane maintainers <maintainers@sorvane.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Put photos and videos back into the order they were taken")
 set(CPACK_PACKAGE_DESCRIPTION
-  "Sorvane puts a folder of photos and videos back into the order in which they were taken and numbers them, \
-as copies in a new folder or renamed in place with a one-click undo.")
+  "Sorvane puts a folder of photos and videos back into the order in which they\n\
+were taken and numbers them, as copies in a new folder or renamed in place\n\
+with a one-click undo.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -18,3 +20,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://sorvane.invalid")
 include(CPack)
+
+# The package's copyright file (DEP-5) and its changelog, compressed as Debian
+# wants it (gzip -9n: no name or time stamp inside, so the bytes are reproducible).
+set(SORVANE_CHANGELOG_GZ ${PROJECT_BINARY_DIR}/changelog.gz)
+execute_process(COMMAND gzip -9nc ${PROJECT_SOURCE_DIR}/debian/changelog
+                OUTPUT_FILE ${SORVANE_CHANGELOG_GZ} COMMAND_ERROR_IS_FATAL ANY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/debian/changelog)
+install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright ${SORVANE_CHANGELOG_GZ}
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/sorvane)
+install(FILES ${PROJECT_SOURCE_DIR}/licenses/THIRD-PARTY-NOTICES.txt DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/sorvane)

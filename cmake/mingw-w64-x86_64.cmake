@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-building the Windows x86_64 program with Debian's mingw-w64 (posix threads).
 # Pass the unpacked SDK as CMAKE_PREFIX_PATH and Debian's Qt tools as QT_HOST_PATH=/usr.
 set(CMAKE_SYSTEM_NAME Windows)

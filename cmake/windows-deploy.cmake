@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the Windows program needs beside it to run from any folder: Qt's DLLs
 # and plugins (found by Qt in the program's own folder) and the compiler's
 # runtime DLLs. `cmake --install` puts them next to sorvane.exe.
@@ -23,3 +24,8 @@ foreach(dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
   endif()
   install(FILES ${dll_path} DESTINATION .)
 endforeach()
+
+# The licence, the changelog and the third-party notices with their licence texts.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+install(FILES ${PROJECT_SOURCE_DIR}/debian/changelog DESTINATION . RENAME CHANGELOG.txt)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/licenses/ DESTINATION licenses)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One EXIF date-time value, as text or as bytes.
 
 #include "photo_dates.h"

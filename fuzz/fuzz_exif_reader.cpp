@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole photo files through the EXIF attempt (exiv2, or libheif for HEIF):
 // whatever the bytes, the attempt must end, with a time in the window or none.
 

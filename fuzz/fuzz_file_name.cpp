@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file-name attempt over arbitrary names (raw bytes, as Linux allows).
 
 #include "photo_dates.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The box walk and the movie header over arbitrary bytes held as a file.
 // The first 16 bytes also give a start and an end for one free-standing walk,
 // so that bounds near 2^64 are tried too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The head scanner against the video pattern run by the regular-expression
 // engine: both must find the same leftmost match with the same fields.
 

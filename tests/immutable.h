@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // chattr +i for as long as it lives: the file or folder can be neither renamed,
 // removed nor changed, even by root. A real fault for tests, not a mock.

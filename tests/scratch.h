@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A temporary folder emptied by exact names on the way out: QTemporaryDir
 // cannot remove a name that is not UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading capture times on several threads: the same plan whatever the number
 // of threads or the reading order, progress exactly once per file on the
 // caller's thread, and files that vanish or cannot be opened while others are

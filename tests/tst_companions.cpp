@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Companion files (edits, thumbnails, metadata) travel with their photo: found
 // at inspection, copied and renamed under the photo's new stem, put back by
 // undo and by recovery after a kill, and left alone when they cannot move.

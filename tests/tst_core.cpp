@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name rules and local date-time arithmetic that every module shares.
 
 #include "config.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One open file served from its first bytes: exiv2 reads through it exactly
 // what it reads through its own file reader, however small the head, and
 // reads past the head, past the end and after the file changed behave as a

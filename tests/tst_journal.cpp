@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The journal of a rename in place and of an undo, under real faults: the
 // process killed with SIGKILL at each step of both (this test program runs
 // itself as the child, stopped at the chosen step by SORVANE_TEST_STOP), a

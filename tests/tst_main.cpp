@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: finding the application icon from the program's own location.
 
 #include "app_paths.h"

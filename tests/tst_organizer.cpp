@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plans (order and names), the undo record, and carrying a plan out by copy or
 // by rename in place, on real files in temporary folders. Failures are real:
 // missing files, names held by other files or folders, immutable files, small

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Capture times: the EXIF value and file-name rules, the box walk and the
 // movie header, the text search in a video's head, real camera files, and
 // damaged input. Runs under TZ=Europe/Berlin so that local time has summer time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file operations beneath a run, on the platform at hand (also built for
 // Windows and run there under wine): file dates, the hidden flag, renaming and
 // copying that never replace, names that differ only by case, non-ASCII names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a folder holds: the media-file rule, order, skipped folders, the depth
 // limit, links, unreadable and odd folders, and grouping the files of a run.
 

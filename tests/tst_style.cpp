@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The style sheet, the tick image and the tick file next to the per-user folder.
 
 #include "style.h"

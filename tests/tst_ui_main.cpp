@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user would: drops, the nested-folder question,
 // runs through the real worker, the done page, undo and closing mid-run.
 // Message boxes are answered by a timer that finds the active modal widget.

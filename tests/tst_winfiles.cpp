@@ -1,11 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File dates, the hidden flag, the per-user folder and the desktop opener, as
 // they behave on Linux, plus the Windows tick arithmetic, which is plain maths.
 
 #include "winfiles.h"
 
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -85,6 +95,16 @@ private slots:
     void open_in_explorer_passes_one_argument();
     void open_in_explorer_without_opener_data();
     void open_in_explorer_without_opener();
+    void open_in_explorer_asks_the_file_manager_data();
+    void open_in_explorer_asks_the_file_manager();
+    void open_in_explorer_never_starts_itself_data();
+    void open_in_explorer_never_starts_itself();
+    void cleanupTestCase();
+
+private:
+    // A session bus of the test's own, with nothing that it could start.
+    QProcess m_bus;
+    QTemporaryFile m_bus_config;
 };
 
 void TestWinfiles::initTestCase()
@@ -92,6 +112,33 @@ void TestWinfiles::initTestCase()
     // The expected values below are for this zone (two hours ahead of UTC in summer).
     if (qgetenv("TZ") != "Europe/Berlin")
         QFAIL("run with TZ=Europe/Berlin (ctest sets it)");
+    // Before the first use of the session bus, which Qt keeps for the process.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
+    QVERIFY(m_bus_config.open());
+    m_bus_config.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                       " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                       "<busconfig><type>session</type><listen>unix:tmpdir=/tmp</listen><auth>EXTERNAL</auth>\n"
+                       "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+                       "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy>\n"
+                       "</busconfig>\n");
+    m_bus_config.close();
+    m_bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + m_bus_config.fileName(),
+                                                QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    if (!m_bus.waitForStarted(-1))
+        return; // the D-Bus cases skip
+    while (!m_bus.canReadLine() && m_bus.waitForReadyRead(-1)) {
+    }
+    const QByteArray address = m_bus.readLine().trimmed();
+    QVERIFY(!address.isEmpty());
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+}
+
+void TestWinfiles::cleanupTestCase()
+{
+    if (m_bus.state() != QProcess::NotRunning) {
+        m_bus.kill();
+        m_bus.waitForFinished(-1);
+    }
 }
 
 void TestWinfiles::to_filetime_data()
@@ -291,5 +338,127 @@ void TestWinfiles::open_in_explorer_without_opener()
     QVERIFY(std::filesystem::is_empty(folder));
 }
 
-QTEST_GUILESS_MAIN(TestWinfiles)
+namespace {
+
+// Stands in for the desktop's file manager on the bus: writes each folder
+// URI it is asked to show to `log`, NUL-terminated, then quits.
+class FakeFileManager : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.FileManager1")
+public:
+    explicit FakeFileManager(QString log) : m_log(std::move(log)) {}
+
+public slots:
+    void ShowFolders(const QStringList& uris, const QString& startup_id)
+    {
+        Q_UNUSED(startup_id);
+        QFile out(m_log);
+        if (out.open(QIODevice::WriteOnly))
+            for (const QString& uri : uris)
+                out.write(uri.toUtf8() + '\0');
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+
+private:
+    QString m_log;
+};
+
+// The child process: "--file-manager LOG". Says "ready" once it owns its name.
+int run_file_manager(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    FakeFileManager manager(QString::fromLocal8Bit(argv[2]));
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), &manager,
+                            QDBusConnection::ExportAllSlots)
+        || !bus.registerService(QStringLiteral("org.freedesktop.FileManager1")))
+        return 2;
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+    return app.exec();
+}
+
+// A stand-in for xdg-mime that names `entry` as the folders' default opener.
+void fake_mime_query(const Path& bin, const QString& entry)
+{
+    std::filesystem::create_directories(bin);
+    const Path script = bin / "xdg-mime";
+    write_file(script, "#!/bin/sh\necho '" + entry.toStdString() + "'\n");
+    std::filesystem::permissions(script, std::filesystem::perms(0755));
+}
+
+} // namespace
+
+void TestWinfiles::open_in_explorer_asks_the_file_manager_data()
+{
+    QTest::addColumn<QByteArray>("folder_name");
+    QTest::addColumn<QString>("uri_tail");
+    QTest::newRow("spaces") << QByteArray("Trip (in order) 2") << "Trip%20%28in%20order%29%202";
+    QTest::newRow("non-ASCII") << QByteArray("写真 Ünï") << "%E5%86%99%E7%9C%9F%20%C3%9Cn%C3%AF";
+    QTest::newRow("bytes that are not UTF-8") << QByteArray("caf\xe9 #?") << "caf%E9%20%23%3F";
+}
+
+void TestWinfiles::open_in_explorer_asks_the_file_manager()
+{
+    QFETCH(QByteArray, folder_name);
+    QFETCH(QString, uri_tail);
+    if (m_bus.state() != QProcess::Running)
+        QSKIP("no dbus-daemon to run a session bus");
+    QTemporaryDir dir;
+    const Path opener_log = fake_opener(temp_path(dir) / "bin");
+    const Path folder = temp_path(dir) / folder_name.toStdString();
+    std::filesystem::create_directory(folder);
+    const RemoveAll cleanup{folder};
+    EnvGuard path_guard("PATH");
+    qputenv("PATH", QFile::encodeName(dir.filePath("bin")) + ':' + qgetenv("PATH"));
+
+    QProcess manager;
+    manager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    manager.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--file-manager"), dir.filePath("uris")});
+    while (!manager.canReadLine() && manager.waitForReadyRead(-1)) {
+    }
+    QCOMPARE(manager.readLine(), QByteArray("ready\n"));
+
+    winfiles::open_in_explorer(folder);
+
+    QVERIFY(manager.waitForFinished(-1));
+    const QString prefix = QStringLiteral("file://") + QString::fromUtf8(QUrl::toPercentEncoding(dir.path(), "/"));
+    QCOMPARE(read_file(paths::from_qstring(dir.filePath("uris"))), (prefix + '/' + uri_tail).toStdString() + '\0');
+    QVERIFY(!std::filesystem::exists(opener_log)); // the file manager answered: no xdg-open
+}
+
+void TestWinfiles::open_in_explorer_never_starts_itself_data()
+{
+    QTest::addColumn<QString>("default_opener");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("this program") << winfiles::DESKTOP_ENTRY << false;
+    QTest::newRow("a file manager") << "thunar.desktop" << true;
+}
+
+void TestWinfiles::open_in_explorer_never_starts_itself()
+{
+    QFETCH(QString, default_opener);
+    QFETCH(bool, opened);
+    QTemporaryDir dir;
+    const Path bin = temp_path(dir) / "bin";
+    const Path log = fake_opener(bin);
+    fake_mime_query(bin, default_opener);
+    const Path folder = temp_path(dir) / "Trip";
+    std::filesystem::create_directory(folder);
+    EnvGuard path_guard("PATH");
+    qputenv("PATH", QFile::encodeName(dir.filePath("bin")) + ':' + qgetenv("PATH"));
+
+    winfiles::open_in_explorer(folder); // no file manager on the bus
+
+    QCOMPARE(std::filesystem::exists(log), opened);
+}
+
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::string_view(argv[1]) == "--file-manager")
+        return run_file_manager(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestWinfiles test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_winfiles.moc"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One whole job on its own thread, over real temporary folders: the signals
 // the window relies on, the copy's folder tree, rename in place, cancelling
 // between folders and an error that stops the job.

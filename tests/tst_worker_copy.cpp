@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The copying half of a job on its own threads: folders copied in the order
 // handed over, a large folder by several copiers at once, progress exactly
 // once per file and in order, a cancel taking effect between folders, and an

@@ -1,15 +1,17 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by ./run and ./run-tests: install what the build needs, then build.
 # Sourced, not run.
 
 SORVANE_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Debian packages the build and the tests use; the Windows build (cross compiler, wine);
-# the packages (NSIS, CPack's dpkg-shlibdeps, the desktop entry and metainfo checks);
+# the packages (NSIS, CPack's dpkg-shlibdeps, the desktop entry and metainfo checks,
+# lintian); a private session bus for the file-manager call's test;
 # a virtual display and screen grabs for looking at the window.
 SORVANE_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libexiv2-dev libheif-dev
                   fonts-dejavu-core e2fsprogs util-linux
                   g++-mingw-w64-x86-64-posix qt6-base-dev-tools wine wine64 xz-utils
-                  nsis dpkg-dev appstream desktop-file-utils
+                  nsis dpkg-dev appstream desktop-file-utils lintian dbus-daemon
                   xvfb xauth imagemagick xdotool ccache)
 
 # Every tree (normal, sanitizers, Windows) and every clone share one compiler cache;

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A rename in place and its undo terminated at each step on Windows
+// (TerminateProcess, through QProcess::kill), then recovery putting every
+// name back. The test program runs itself as the child; the step is chosen
+// with SORVANE_TEST_STOP, where the child says so and waits to be killed.
+// On Linux the same steps are killed with SIGKILL by tst_journal.
+
+#include "config.h"
+#include "journal.h"
+#include "organizer.h"
+#include "platform_fs.h"
+#include "scanner.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+
+namespace {
+
+// The names in a folder, sorted, as the platform lists them.
+QStringList names_in(const Path& folder)
+{
+    QStringList names;
+    const int code = platform_fs::list_folder(folder, [&](platform_fs::Entry&& entry) {
+        names << paths::to_qstring(Path(entry.name));
+        return true;
+    });
+    if (code != 0)
+        names << QStringLiteral("(listing failed: %1)").arg(code);
+    names.sort();
+    return names;
+}
+
+bool write_file(const Path& path, const QByteArray& content)
+{
+    platform_fs::NewFile file;
+    return file.create(path) == 0 && file.write(content.constData(), size_t(content.size())) == 0
+           && file.finish() == 0;
+}
+
+// The child: "--run rename|rename-undo FOLDER". The folder is read from
+// Qt's arguments, which Windows gives in UTF-16.
+int run_child(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const Path folder = paths::from_qstring(QCoreApplication::arguments().value(3));
+    const organizer::Plan plan = organizer::build_plan(scanner::list_media(folder), organizer::NAME_STYLE_ORIGINAL);
+    const organizer::RunResult renamed = organizer::apply_rename_in_place(plan, folder, false);
+    if (!renamed.problems.isEmpty())
+        return 3;
+    if (std::strcmp(argv[2], "rename-undo") == 0 && !organizer::undo_last_run(folder).problems.isEmpty())
+        return 4;
+    return 0;
+}
+
+const QStringList ORIGINALS{"Ångström 4.jpg", "b 2.mp4", "Ünï 3.JPG", "写真 1.jpg", "😀 5.heic", "IMG_0006.JPG"};
+
+} // namespace
+
+class TestKillRecovery : public QObject {
+    Q_OBJECT
+
+private slots:
+    void killed_and_recovered_data()
+    {
+        QTest::addColumn<QString>("run");
+        QTest::addColumn<QString>("stop");
+        QTest::newRow("rename: names staged") << "rename" << "staged:3";
+        QTest::newRow("rename: record written") << "rename" << "record-written:1";
+        QTest::newRow("rename: journal written") << "rename" << "journal-written:1";
+        QTest::newRow("rename: some renamed") << "rename" << "renamed:2";
+        QTest::newRow("undo: names staged") << "rename-undo" << "undo-staged:2";
+        QTest::newRow("undo: journal written") << "rename-undo" << "undo-journal-written:1";
+        QTest::newRow("undo: some renamed") << "rename-undo" << "undo-renamed:3";
+    }
+
+    void killed_and_recovered()
+    {
+#ifndef _WIN32
+        QSKIP("tst_journal kills these steps with SIGKILL on this system");
+#endif
+        QFETCH(QString, run);
+        QFETCH(QString, stop);
+        QTemporaryDir dir;
+        const Path folder = paths::from_qstring(dir.path()) / paths::from_qstring(QStringLiteral("Trip 写真"));
+        QVERIFY(std::filesystem::create_directory(folder));
+        for (const QString& name : ORIGINALS)
+            QVERIFY(write_file(folder / paths::from_qstring(name), name.toUtf8()));
+
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SORVANE_TEST_STOP"), stop);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {"--run", run, paths::to_qstring(folder)});
+        QByteArray said;
+        while (!said.contains("sorvane-test-stopped") && child.waitForReadyRead(-1))
+            said += child.readAllStandardError();
+        QVERIFY2(said.contains("sorvane-test-stopped"), said.constData());
+        child.kill(); // TerminateProcess: no clean-up of any kind
+        QVERIFY(child.waitForFinished(-1));
+        QVERIFY(organizer::has_interrupted_run(folder));
+
+        const organizer::RunResult recovered = organizer::recover(folder);
+        QCOMPARE(recovered.problems, QStringList());
+        QVERIFY(!organizer::has_interrupted_run(folder));
+        QStringList expected = ORIGINALS;
+        expected.sort();
+        QStringList left = names_in(folder);
+        left.removeAll(config::UNDO_FILENAME); // an undo cut off keeps its record, the rename's is dropped
+        QCOMPARE(left, expected);
+        for (const QString& name : ORIGINALS) {
+            QFile file(paths::to_qstring(folder / paths::from_qstring(name)));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), name.toUtf8());
+        }
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], "--run") == 0)
+        return run_child(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestKillRecovery test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_kill_recovery.moc"
