@@ -269,6 +269,8 @@ private slots:
     void heic_exif();
     void formats_data();
     void formats();
+    void fractions_data();
+    void fractions();
     void non_ascii_names_data();
     void non_ascii_names();
     void find_box_data();
@@ -770,6 +772,59 @@ void TestPhotoDates::formats()
     const auto [t, source] = photo_dates::capture_time(write(name, bytes));
     QCOMPARE(shown(t), expected);
     QCOMPARE(source, label);
+}
+
+// ---- fractions of a second: each time with its own SubSec tag, a video's ISO fraction
+
+void TestPhotoDates::fractions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("microsecond");
+
+    const char* good = "2023:07:14 15:30:12";
+    const Tag original{36867, 2, ascii(good)};
+    const auto subsec = [](quint16 tag, const QByteArray& value) { return Tag{tag, 2, value}; };
+    QTest::newRow("original with its own: one digit is tenths")
+        << "a.jpg" << jpeg_with(tiff({}, {original, subsec(37521, ascii("5"))})) << "2023-07-14 15:30:12" << 500000;
+    QTest::newRow("leading zero kept") << "a.jpg" << jpeg_with(tiff({}, {original, subsec(37521, ascii("030"))}))
+                                       << "2023-07-14 15:30:12" << 30000;
+    QTest::newRow("beyond microseconds cut")
+        << "a.jpg" << jpeg_with(tiff({}, {original, subsec(37521, ascii("123456789"))})) << "2023-07-14 15:30:12"
+        << 123456;
+    QTest::newRow("trailing spaces and NULs") << "a.jpg"
+                                              << jpeg_with(tiff({}, {original, subsec(37521, raw("12  \0\0", 6))}))
+                                              << "2023-07-14 15:30:12" << 120000;
+    QTest::newRow("not digits: none") << "a.jpg" << jpeg_with(tiff({}, {original, subsec(37521, ascii("1a"))}))
+                                      << "2023-07-14 15:30:12" << 0;
+    QTest::newRow("another time's fraction is not taken")
+        << "a.jpg" << jpeg_with(tiff({}, {original, subsec(37520, ascii("7")), subsec(37522, ascii("8"))}))
+        << "2023-07-14 15:30:12" << 0;
+    QTest::newRow("digitized with its own")
+        << "a.jpg" << jpeg_with(tiff({}, {{36868, 2, ascii(good)}, subsec(37521, ascii("9")), subsec(37522, ascii("25"))}))
+        << "2023-07-14 15:30:12" << 250000;
+    QTest::newRow("DateTime with SubSecTime")
+        << "a.jpg" << jpeg_with(tiff({{306, 2, ascii(good)}}, {subsec(37520, ascii("75"))})) << "2023-07-14 15:30:12"
+        << 750000;
+    QTest::newRow("video ISO fraction") << "clip.mp4" << QByteArray("xx 2023-07-14T15:30:12.345+02:00 xx")
+                                        << "2023-07-14 15:30:12" << 345000;
+    QTest::newRow("video ISO fraction, nine digits") << "clip.mov" << QByteArray("2023-07-14T15:30:12.000000999Z")
+                                                     << "2023-07-14 15:30:12" << 0;
+    QTest::newRow("video ISO dot without digits") << "clip.mov" << QByteArray("2023-07-14T15:30:12.Z")
+                                                  << "2023-07-14 15:30:12" << 0;
+}
+
+void TestPhotoDates::fractions()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    QFETCH(int, microsecond);
+    const auto [t, source] = photo_dates::capture_time(write(name, bytes));
+    QCOMPARE(shown(t), expected);
+    QVERIFY(t);
+    QCOMPARE(t->microsecond, microsecond);
 }
 
 // ---- names outside ASCII (and outside any Windows ANSI code page) reach every reader
