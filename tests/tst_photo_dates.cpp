@@ -688,6 +688,8 @@ void TestPhotoDates::formats_data()
     // Real files.
     QTest::newRow("CR3 (exiv2, ISO-BMFF)") << "CanonRaw.cr3" << formats_file("CanonRaw.cr3") << "2018-02-21 12:08:56"
                                            << "camera";
+    QTest::newRow("CR3 cut inside its movie box") << "IMG_20230801_101010.cr3" << formats_file("CanonRaw.cr3").left(9000)
+                                                 << "2023-08-01 10:10:10" << "filename";
     QTest::newRow("AVCHD .mts (MDPM)") << "M2TS.mts" << formats_file("M2TS.mts") << "2008-12-31 23:16:24" << "video";
     QTest::newRow("AVCHD .m2ts (MDPM)") << "00001.M2TS" << formats_file("M2TS.mts") << "2008-12-31 23:16:24"
                                         << "video";
