@@ -634,51 +634,10 @@ void TestPhotoDates::heic_exif()
 
 // ---- every format: where its time comes from, and which ones fall back to the name
 
-namespace {
-
-#ifdef HAVE_HEIF_HEADERS
-// A 64×64 image in `compression` whose primary image carries `record` as its
-// Exif item; empty when libheif has no encoder for it here.
-QByteArray heif_bytes(heif_compression_format compression, const QByteArray& record)
-{
-    heif_context* ctx = heif_context_alloc();
-    std::unique_ptr<heif_context, void (*)(heif_context*)> ctx_owner(ctx, heif_context_free);
-    heif_encoder* encoder = nullptr;
-    if (heif_context_get_encoder_for_format(ctx, compression, &encoder).code != heif_error_Ok)
-        return {};
-    std::unique_ptr<heif_encoder, void (*)(heif_encoder*)> encoder_owner(encoder, heif_encoder_release);
-    heif_image* image = nullptr;
-    if (heif_image_create(64, 64, heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image).code != heif_error_Ok)
-        return {};
-    std::unique_ptr<heif_image, void (*)(const heif_image*)> image_owner(image, heif_image_release);
-    heif_image_add_plane(image, heif_channel_interleaved, 64, 64, 8);
-    int stride = 0;
-    uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
-    for (int y = 0; y < 64; ++y)
-        std::memset(plane + y * stride, 0x80, 64 * 3);
-    heif_image_handle* handle = nullptr;
-    if (heif_context_encode_image(ctx, image, encoder, nullptr, &handle).code != heif_error_Ok)
-        return {};
-    heif_context_add_exif_metadata(ctx, handle, record.constData(), int(record.size()));
-    heif_image_handle_release(handle);
-    QByteArray out;
-    heif_writer writer{};
-    writer.writer_api_version = 1;
-    writer.write = [](heif_context*, const void* data, size_t size, void* userdata) {
-        static_cast<QByteArray*>(userdata)->append(static_cast<const char*>(data), qsizetype(size));
-        return heif_error{heif_error_Ok, heif_suberror_Unspecified, ""};
-    };
-    heif_context_write(ctx, &writer, &out);
-    return out;
-}
-#endif
-
-} // namespace
-
 void TestPhotoDates::formats_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("bytes"); // empty: the row's fixture cannot be made in this build
+    QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("label");
 
@@ -699,11 +658,11 @@ void TestPhotoDates::formats_data()
                             ".srf", ".dcr", ".kdc", ".mef", ".mos"})
         QTest::newRow(ext) << QStringLiteral("a") + QLatin1String(ext) << record << "2023-07-14 15:30:12" << "camera";
 
-    // AVIF through libheif, as HEIC: the Exif item, no AV1 decoding.
-    QByteArray avif;
-#ifdef HAVE_HEIF_HEADERS
-    avif = heif_bytes(heif_compression_AV1, QByteArray("Exif\0\0", 6) + record);
-#endif
+    // AVIF through libheif, as HEIC: the Exif item, no AV1 decoding. The
+    // fixture (a 16×16 AV1 image, made with libheif) carries the same record.
+    QFile avif_file(QStringLiteral(SORVANE_FIXTURES "/avif_with_exif.avif"));
+    const QByteArray avif = avif_file.open(QIODevice::ReadOnly) ? avif_file.readAll() : QByteArray();
+    QVERIFY(!avif.isEmpty());
     QTest::newRow("AVIF (libheif)") << "a.avif" << avif << "2023-07-14 15:30:12" << "camera";
     QTest::newRow("AVIF cut short") << "IMG_20230801_101010.avif" << avif.left(avif.size() / 2)
                                     << "2023-08-01 10:10:10" << "filename";
@@ -769,8 +728,8 @@ void TestPhotoDates::formats()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, expected);
     QFETCH(QString, label);
-    if (bytes.isEmpty())
-        QSKIP("this build cannot make the fixture (no libheif encoder for it)");
+    if (name.endsWith(QLatin1String(".avif")) && !photo_dates::_heif_available())
+        QSKIP("HEIF support is not available in this build");
     const auto [t, source] = photo_dates::capture_time(write(name, bytes));
     QCOMPARE(shown(t), expected);
     QCOMPARE(source, label);
