@@ -143,10 +143,10 @@ void _form_shots(const std::vector<Item>& items, const std::vector<size_t>& grou
             undated.push_back(i);
             continue;
         }
-        const bool near = !dated.empty()
+        const bool in_time = !dated.empty()
             && _micros_between(*items[dated.back().first].taken, *items[i].taken)
                 <= std::int64_t(SHOT_SECONDS) * 1000000;
-        if (!near || !_join(dated.back(), i, items, leader))
+        if (!in_time || !_join(dated.back(), i, items, leader))
             dated.push_back(Shot{i, {paths::lower_extension(items[i].source)}});
     }
     std::optional<Shot> open;
