@@ -102,6 +102,104 @@ std::vector<Item> sort_items(const std::vector<Item>& items)
     return _sorted(items);
 }
 
+// ---- shots
+
+namespace {
+
+// Whole microseconds from a to b, read as wall-clock values.
+std::int64_t _micros_between(const LocalDateTime& a, const LocalDateTime& b)
+{
+    const auto micros = [](const LocalDateTime& t) {
+        return std::int64_t(t.date().toJulianDay()) * 86400000000LL
+            + ((std::int64_t(t.hour) * 60 + t.minute) * 60 + t.second) * 1000000LL + t.microsecond;
+    };
+    return micros(b) - micros(a);
+}
+
+struct Shot {
+    size_t first;         // its earliest member, by plan position
+    QSet<QString> exts;   // the members' extensions, lower-cased
+};
+
+// Joins item `i` to `shot` when its extension is new there.
+bool _join(Shot& shot, size_t i, const std::vector<Item>& items, std::vector<size_t>& leader)
+{
+    const QString ext = paths::lower_extension(items[i].source);
+    if (shot.exts.contains(ext))
+        return false;
+    shot.exts.insert(ext);
+    leader[i] = shot.first;
+    return true;
+}
+
+// The shots among `group`, the plan positions (ascending) of files that share
+// a stem: the dated ones by time, each shot within SHOT_SECONDS of its first
+// member; the undated ones join the only dated shot, or else form one of their own.
+void _form_shots(const std::vector<Item>& items, const std::vector<size_t>& group, std::vector<size_t>& leader)
+{
+    std::vector<Shot> dated;
+    std::vector<size_t> undated;
+    for (const size_t i : group) {
+        if (!items[i].has_date()) {
+            undated.push_back(i);
+            continue;
+        }
+        const bool in_time = !dated.empty()
+            && _micros_between(*items[dated.back().first].taken, *items[i].taken)
+                <= std::int64_t(SHOT_SECONDS) * 1000000;
+        if (!in_time || !_join(dated.back(), i, items, leader))
+            dated.push_back(Shot{i, {paths::lower_extension(items[i].source)}});
+    }
+    std::optional<Shot> open;
+    if (dated.size() == 1)
+        open = dated.front();
+    for (const size_t i : undated) {
+        if (dated.size() > 1)
+            break; // no one shot for them to join: they stay apart
+        if (!open || !_join(*open, i, items, leader))
+            open = Shot{i, {paths::lower_extension(items[i].source)}};
+    }
+}
+
+} // namespace
+
+std::vector<Item> group_shots(std::vector<Item> items)
+{
+    const size_t n = items.size();
+    std::vector<size_t> leader(n);
+    std::iota(leader.begin(), leader.end(), size_t(0));
+    QHash<QString, std::vector<size_t>> by_stem;
+    by_stem.reserve(qsizetype(n));
+    for (size_t i = 0; i < n; ++i)
+        by_stem[paths::stem(paths::name(items[i].source)).toCaseFolded()].push_back(i);
+    bool any = false;
+    for (auto it = by_stem.cbegin(); it != by_stem.cend(); ++it) {
+        if (it->size() > 1) {
+            _form_shots(items, *it, leader);
+            any = true;
+        }
+    }
+    if (!any)
+        return items;
+    std::vector<std::vector<size_t>> followers(n);
+    for (size_t i = 0; i < n; ++i)
+        if (leader[i] != i)
+            followers[leader[i]].push_back(i);
+    std::vector<Item> out;
+    out.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        if (leader[i] != i)
+            continue;
+        out.push_back(std::move(items[i]));
+        out.back().joins_previous = false;
+        for (const size_t f : followers[i]) {
+            out.push_back(std::move(items[f]));
+            out.back().joins_previous = true;
+        }
+    }
+    return out;
+}
+
 QString _clean(const QString& text)
 {
     static const QString forbidden = QStringLiteral("<>:\"/\\|?*");
@@ -195,16 +293,34 @@ static QString _base_for(const Item& item, const QString& style, const QString& 
     return prefix + QLatin1Char('_') + stamp + QLatin1Char('_') + stem;
 }
 
+// The base of the shot that begins at `first`, fitted to the longest
+// extension among its members, so that every member keeps the same stem.
+static QString _shot_base(const std::vector<Item>& items, size_t first, const QString& style, int number)
+{
+    const QString base = _shortened(_base_for(items[first], style, _number4(number)));
+    QString longest = paths::extension(paths::name(items[first].source));
+    for (size_t q = first + 1; q < items.size() && items[q].joins_previous; ++q) {
+        const QString ext = paths::extension(paths::name(items[q].source));
+        if (_name_units(ext) > _name_units(longest))
+            longest = ext;
+    }
+    return _fitted(base, longest);
+}
+
 std::vector<Item>& assign_names(std::vector<Item>& items, const QString& style, int start)
 {
     QSet<QString> used;
     used.reserve(qsizetype(items.size()));
+    int number = start - 1;
+    QString shot_base;
     for (size_t p = 0; p < items.size(); ++p) {
         Item& item = items[p];
-        item.number = start + int(p);
-        const QString base = _shortened(_base_for(item, style, _number4(item.number)));
+        if (p == 0 || !item.joins_previous)
+            shot_base = _shot_base(items, p, style, ++number);
+        item.number = number;
+        const QString base = shot_base;
         const QString ext = paths::extension(paths::name(item.source));
-        QString candidate = _fitted(base, ext) + ext;
+        QString candidate = base + ext;
         for (int counter = 2; used.contains(candidate.toLower()); ++counter) {
             const QString tail = QLatin1Char('_') + QString::number(counter) + ext;
             candidate = _fitted(base, tail) + tail;
@@ -217,7 +333,7 @@ std::vector<Item>& assign_names(std::vector<Item>& items, const QString& style, 
 
 Plan build_plan(std::vector<Path> files, const QString& style, const ProgressFn& on_progress)
 {
-    std::vector<Item> items = _sorted(read_dates(std::move(files), on_progress));
+    std::vector<Item> items = group_shots(_sorted(read_dates(std::move(files), on_progress)));
     assign_names(items, style, 1);
     return items;
 }
@@ -235,9 +351,20 @@ void attach_companions(Plan& plan, const std::vector<Path>& companions)
     for (const Path& companion : companions)
         others.push_back(paths::exact_name(companion));
     const std::vector<int> owners = companions::owners(media, others);
-    for (size_t i = 0; i < companions.size(); ++i)
-        if (owners[i] >= 0)
-            plan[size_t(owners[i])].companions.push_back(companions[i]);
+    // Members of one shot share a number and a stem, so two companions of one
+    // shot with the same tail ("IMG_1.xmp" and "img_1.xmp") would want one name.
+    QSet<QString> taken;
+    for (size_t i = 0; i < companions.size(); ++i) {
+        if (owners[i] < 0)
+            continue;
+        Item& item = plan[size_t(owners[i])];
+        const QString tail = companions::tail(media[size_t(owners[i])], others[i]);
+        const QString key = QString::number(item.number) + QLatin1Char('/') + tail;
+        if (taken.contains(key))
+            continue;
+        taken.insert(key);
+        item.companions.push_back(companions[i]);
+    }
 }
 
 QString companion_new_name(const Item& item, const Path& companion)

@@ -39,6 +39,9 @@ struct Item {
     // Files beside it that go with it (companions.h): copied and renamed with
     // it under its new stem, never numbered or counted as photos.
     std::vector<Path> companions;
+    // A further member of the shot of the item before it (raw + JPEG, a Live
+    // Photo's still and movie): it shares that item's number and new stem.
+    bool joins_previous = false;
 
     bool has_date() const { return taken.has_value(); }
 };
@@ -50,12 +53,22 @@ using ProgressFn = std::function<void(int)>;
 // Both take the list by value: moved in, its paths become the items' own.
 std::vector<Item> read_dates(std::vector<Path> files, const ProgressFn& on_progress = {});
 std::vector<Item> sort_items(const std::vector<Item>& items);
+// The items (in plan order) with the members of each shot brought together
+// at the place of its earliest one, every further member marked joins_previous.
+// Files of one folder are one shot when they share a stem (case ignored),
+// differ in extension (case ignored), and were taken within SHOT_SECONDS of
+// each other or at most one of them has a time.
+std::vector<Item> group_shots(std::vector<Item> items);
+inline constexpr int SHOT_SECONDS = 2;
 QString _clean(const QString& text);
+// One number per shot: an item that joins the previous one takes its number
+// and its base name, with its own extension.
 std::vector<Item>& assign_names(std::vector<Item>& items, const QString& style, int start = 1);
 Plan build_plan(std::vector<Path> files, const QString& style, const ProgressFn& on_progress = {});
 // Gives each of the folder's companion files to the item it goes with, in plan
 // order (so a companion several items could claim goes with the first raw
-// one, else the first); files that go with no item are left out.
+// one, else the first); files that go with no item are left out, and so is a
+// companion whose new name another companion of the same shot already takes.
 void attach_companions(Plan& plan, const std::vector<Path>& companions);
 // A companion's new name, as exact text: the item's new stem and the companion's own tail.
 QString companion_new_name(const Item& item, const Path& companion);

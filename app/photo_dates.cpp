@@ -116,6 +116,10 @@ void prepare_reader(Prepared& p)
         // The XMP toolkit's set-up is not thread-safe; do it here, once. Its
         // failure costs only XMP, which is never asked for.
         Exiv2::XmpParser::initialize(xmp_lock, &xmp_registry_mutex);
+#ifdef EXV_ENABLE_BMFF
+        // Off by default in the 0.27 series; CR3 raws are read through it.
+        Exiv2::enableBMFF(true);
+#endif
         p.reader_available = true;
     } catch (...) {
         p.reader_available = false;
@@ -211,22 +215,32 @@ ExifValue lookup(const Exiv2::ExifData& exif, std::uint16_t tag, const char* gro
 }
 
 // The four lookups on a decoded record; exiv2's "Image" group is the main
-// directory (IFD0), "Photo" the Exif sub-directory behind tag 34665.
+// directory (IFD0), "Photo" the Exif sub-directory behind tag 34665. The
+// time that decides takes its fraction of a second from its SubSec tag, which
+// cameras keep in the sub-directory.
 MaybeTime time_from_exif(const Exiv2::ExifData& exif)
 {
     const bool main_has_tags
         = std::any_of(exif.begin(), exif.end(), [](const Exiv2::Exifdatum& d) { return d.groupName() == "Image"; });
     if (!main_has_tags)
         return std::nullopt;
-    static const std::pair<std::uint16_t, const char*> order[] = {
-        {TAG_DATETIME_ORIGINAL, "Photo"},
-        {TAG_DATETIME_DIGITIZED, "Photo"},
-        {TAG_DATETIME_ORIGINAL, "Image"},
-        {TAG_DATETIME, "Image"},
+    static const struct {
+        std::uint16_t tag;
+        const char* group;
+        std::uint16_t subsec;
+    } order[] = {
+        {TAG_DATETIME_ORIGINAL, "Photo", TAG_SUBSEC_TIME_ORIGINAL},
+        {TAG_DATETIME_DIGITIZED, "Photo", TAG_SUBSEC_TIME_DIGITIZED},
+        {TAG_DATETIME_ORIGINAL, "Image", TAG_SUBSEC_TIME_ORIGINAL},
+        {TAG_DATETIME, "Image", TAG_SUBSEC_TIME},
     };
-    for (const auto& [tag, group] : order) {
-        if (const MaybeTime t = _parse_exif_datetime(lookup(exif, tag, group)))
-            return _sane(t); // the first readable value decides, window or not
+    for (const auto& o : order) {
+        if (const MaybeTime t = _parse_exif_datetime(lookup(exif, o.tag, o.group))) {
+            MaybeTime found = _sane(t); // the first readable value decides, window or not
+            if (found) // judged on the whole second, like every other time
+                found->microsecond = _parse_subsec(lookup(exif, o.subsec, "Photo"));
+            return found;
+        }
     }
     return std::nullopt;
 }
@@ -238,6 +252,25 @@ MaybeTime time_from_exif(const Exiv2::ExifData& exif)
 bool is_movie(const Exiv2::Image& image)
 {
     return image.mimeType().rfind("video/", 0) == 0;
+}
+
+// Of the ISO-BMFF photos exiv2 reads only CR3 raws (brand "crx "); HEIF and
+// AVIF go through libheif and JPEG XL through its Exif box, as before exiv2
+// could read them.
+bool is_cr3(const file_head::FileHead& file)
+{
+    return file.head_size() >= 12 && std::memcmp(file.head() + 4, "ftypcrx ", 8) == 0;
+}
+
+bool bmff_taken(const file_head::FileHead& file, const Exiv2::Image& image)
+{
+#ifdef EXV_ENABLE_BMFF
+    if (image.imageType() == Exiv2::ImageType::bmff)
+        return is_cr3(file);
+#endif
+    (void)file;
+    (void)image;
+    return true;
 }
 
 // The outer nothing means exiv2 does not take the file for a photo it reads
@@ -254,10 +287,31 @@ std::optional<MaybeTime> exif_time_by_exiv2(file_head::FileHead& file)
         return std::nullopt;
     }
 #pragma GCC diagnostic pop
-    if (!image.get() || is_movie(*image))
+    if (!image.get() || is_movie(*image) || !bmff_taken(file, *image))
         return std::nullopt;
-    image->readMetadata();
+    try {
+        image->readMetadata();
+    } catch (const Exiv2::AnyError&) {
+        // A CR3's EXIF record (its CMT1 and CMT2 boxes) is read first, whole;
+        // exiv2 0.27 then gives up on boxes further on (previews, tracks)
+        // that it cannot follow, which leaves that record as it was read.
+        if (!is_cr3(file))
+            throw;
+    }
     return time_from_exif(image->exifData());
+}
+
+// A TIFF structure behind a 4-byte offset (an Exif box or item), decoded.
+MaybeTime time_from_exif_block(const std::vector<unsigned char>& block)
+{
+    if (block.size() < 4)
+        return std::nullopt;
+    const std::uint64_t skip = 4 + big_endian(block.data(), 4); // to the TIFF header
+    if (skip >= block.size())
+        return std::nullopt;
+    Exiv2::ExifData exif;
+    Exiv2::ExifParser::decode(exif, block.data() + skip, std::uint32_t(block.size() - skip));
+    return time_from_exif(exif);
 }
 
 // ---- HEIF and HEIC through libheif
@@ -344,12 +398,7 @@ MaybeTime exif_time_by_libheif(file_head::FileHead& file)
     const auto block = heif_exif_block(file);
     if (!block)
         return std::nullopt;
-    const std::uint64_t skip = 4 + big_endian(block->data(), 4); // to the TIFF header
-    if (skip >= block->size())
-        return std::nullopt;
-    Exiv2::ExifData exif;
-    Exiv2::ExifParser::decode(exif, block->data() + skip, std::uint32_t(block->size() - skip));
-    return time_from_exif(exif);
+    return time_from_exif_block(*block);
 }
 
 #endif
@@ -453,15 +502,37 @@ MaybeTime _sane(const MaybeTime& dt)
 
 // ---- capture time
 
+namespace {
+
+MaybeTime photo_attempt(const Path& path, const QString& ext)
+{
+    if (ext == QLatin1String(".jxl"))
+        return _from_jxl(path);
+    return _from_exif(path);
+}
+
+// A format's own record first; the text search and the movie header after.
+MaybeTime video_attempt(const Path& path, const QString& ext)
+{
+    MaybeTime t;
+    if (ext == QLatin1String(".mts") || ext == QLatin1String(".m2ts"))
+        t = _from_avchd(path);
+    else if (ext == QLatin1String(".wmv") || ext == QLatin1String(".asf"))
+        t = _from_asf(path);
+    return t ? t : _from_video(path);
+}
+
+} // namespace
+
 std::pair<MaybeTime, QString> capture_time(const Path& path)
 {
     initialise();
     const QString ext = paths::lower_extension(path);
     if (config::PHOTO_EXTENSIONS.contains(ext)) {
-        if (const MaybeTime t = _from_exif(path))
+        if (const MaybeTime t = photo_attempt(path, ext))
             return {t, QStringLiteral("camera")};
     } else if (config::VIDEO_EXTENSIONS.contains(ext)) {
-        if (const MaybeTime t = _from_video(path))
+        if (const MaybeTime t = video_attempt(path, ext))
             return {t, QStringLiteral("video")};
     }
     if (const MaybeTime t = _from_filename(path))
@@ -533,6 +604,116 @@ MaybeTime _parse_exif_datetime(const ExifValue& value)
     return std::nullopt;
 }
 
+int _parse_subsec(const ExifValue& value)
+{
+    QString text;
+    if (const auto* s = std::get_if<QString>(&value))
+        text = *s;
+    else if (const auto* b = std::get_if<QByteArray>(&value))
+        text = QString::fromLatin1(*b);
+    else
+        return 0;
+    while (!text.isEmpty() && (text.back() == QChar(0) || text.back().isSpace()))
+        text.chop(1);
+    text = text.trimmed();
+    if (text.isEmpty())
+        return 0;
+    int micro = 0;
+    for (qsizetype i = 0; i < 6; ++i) {
+        if (i < text.size() && !(text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')))
+            return 0;
+        micro = micro * 10 + (i < text.size() ? text[i].unicode() - '0' : 0);
+    }
+    for (qsizetype i = 6; i < text.size(); ++i) // digits past the microsecond are dropped
+        if (!(text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9')))
+            return 0;
+    return micro;
+}
+
+// ---- JPEG XL
+
+MaybeTime _from_jxl(const Path& path)
+{
+    try {
+        const File f = open_read(path);
+        std::error_code ec;
+        const std::uint64_t size = std::filesystem::file_size(path, ec);
+        if (!f || ec)
+            return std::nullopt;
+        return _from_jxl(f.get(), size);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+MaybeTime _from_jxl(std::FILE* fh, std::uint64_t file_size)
+{
+    initialise();
+    if (!prepared().reader_available)
+        return std::nullopt;
+    static constexpr unsigned char signature[12] = {0, 0, 0, 0x0C, 'J', 'X', 'L', ' ', 0x0D, 0x0A, 0x87, 0x0A};
+    unsigned char head[12];
+    if (!seek_to(fh, 0) || !read_exact(fh, head, 12) || std::memcmp(head, signature, 12) != 0)
+        return std::nullopt;
+    const auto exif = _find_box(fh, "Exif", 0, file_size);
+    if (!exif || exif->second > file_size || exif->second - exif->first > JXL_EXIF_LIMIT)
+        return std::nullopt;
+    std::vector<unsigned char> block(std::size_t(exif->second - exif->first));
+    if (!seek_to(fh, exif->first) || !read_exact(fh, block.data(), block.size()))
+        return std::nullopt;
+    try {
+        return time_from_exif_block(block);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+// ---- camcorders and Windows Media
+
+namespace {
+
+// Up to `limit` bytes of the file's start; nothing when it cannot be read.
+std::optional<std::vector<unsigned char>> read_head(const Path& path, std::size_t limit)
+{
+    const File f = open_read(path);
+    if (!f)
+        return std::nullopt;
+    std::vector<unsigned char> head(limit);
+    head.resize(std::fread(head.data(), 1, limit, f.get()));
+    if (std::ferror(f.get()))
+        return std::nullopt;
+    return head;
+}
+
+} // namespace
+
+MaybeTime _from_avchd(const Path& path)
+{
+    try {
+        const auto head = read_head(path, AVCHD_HEAD_LIMIT);
+        return head ? _sane(_find_mdpm(head->data(), head->size())) : std::nullopt;
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+MaybeTime _from_asf(const Path& path)
+{
+    try {
+        const auto head = read_head(path, ASF_HEAD_LIMIT);
+        if (!head)
+            return std::nullopt;
+        const auto created = _asf_creation_filetime(head->data(), head->size());
+        const MaybeTime t = created ? _filetime_to_local(*created) : std::nullopt;
+        MaybeTime whole = t;
+        if (whole)
+            whole->microsecond = 0;
+        return _sane(whole) ? t : std::nullopt; // judged on the whole second
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
 // ---- file name
 
 MaybeTime _from_filename(const Path& path)
@@ -570,6 +751,13 @@ std::optional<IsoMatch> _find_iso_in_video(const char* data, std::size_t size)
             m.fields[3] = two_digits(start + 11);
             m.fields[4] = two_digits(start + 14);
             m.fields[5] = two_digits(start + 17);
+            const char* const end = data + size;
+            const char* f = start + 19;
+            if (f + 1 < end && *f == '.' && is_digit(f[1])) {
+                int scale = 100000;
+                for (++f; f < end && is_digit(*f); ++f, scale /= 10)
+                    m.microsecond += (*f - '0') * scale;
+            }
             return m;
         }
         ++p;
@@ -593,8 +781,10 @@ MaybeTime _from_video(const Path& path)
         if (const auto m = _find_iso_in_video(head.get(), n)) {
             const int* v = m->fields;
             // A zone written after the time is not applied: the fields are taken as written.
-            if (const MaybeTime t = _sane(LocalDateTime::make(v[0], v[1], v[2], v[3], v[4], v[5])))
+            if (MaybeTime t = _sane(LocalDateTime::make(v[0], v[1], v[2], v[3], v[4], v[5]))) {
+                t->microsecond = m->microsecond; // the window judges the whole second
                 return t;
+            }
         }
         return _sane(_from_mvhd(path));
     } catch (...) {

@@ -40,6 +40,10 @@ inline constexpr std::uint16_t TAG_DATETIME_ORIGINAL = 36867;  // 0x9003
 inline constexpr std::uint16_t TAG_DATETIME_DIGITIZED = 36868; // 0x9004
 inline constexpr std::uint16_t TAG_DATETIME = 306;             // 0x0132
 inline constexpr std::uint16_t EXIF_IFD_POINTER = 34665;       // 0x8769
+// The fraction of a second that goes with each of the three times.
+inline constexpr std::uint16_t TAG_SUBSEC_TIME = 37520;           // 0x9290
+inline constexpr std::uint16_t TAG_SUBSEC_TIME_ORIGINAL = 37521;  // 0x9291
+inline constexpr std::uint16_t TAG_SUBSEC_TIME_DIGITIZED = 37522; // 0x9292
 
 inline constexpr const char* EXIF_FORMATS[] = {"%Y:%m:%d %H:%M:%S", "%Y-%m-%d %H:%M:%S", "%Y:%m:%d %H:%M"};
 
@@ -55,6 +59,11 @@ inline constexpr const char* ISO_IN_VIDEO = R"((\d{4})-(\d{2})-(\d{2})T(\d{2}):(
 inline constexpr std::size_t HEAD_LIMIT = 4194304; // 4 MiB
 // Movie-header times count seconds from here, in UTC.
 inline constexpr LocalDateTime QT_EPOCH{1904, 1, 1};
+// How much of a camcorder stream is searched for its recording time, and the
+// largest JPEG XL Exif box that is read.
+inline constexpr std::size_t AVCHD_HEAD_LIMIT = 1024 * 1024;
+inline constexpr std::size_t ASF_HEAD_LIMIT = 256 * 1024;
+inline constexpr std::uint64_t JXL_EXIF_LIMIT = 16 * 1024 * 1024;
 
 } // namespace detail
 
@@ -62,6 +71,7 @@ inline constexpr LocalDateTime QT_EPOCH{1904, 1, 1};
 struct IsoMatch {
     std::size_t offset = 0;
     int fields[6] = {}; // year, month, day, hour, minute, second, as written
+    int microsecond = 0; // the written fraction of a second, to six digits
 };
 std::optional<IsoMatch> _find_iso_in_video(const char* data, std::size_t size);
 
@@ -72,11 +82,28 @@ using ExifValue = std::variant<std::monostate, QString, QByteArray>;
 MaybeTime _sane(const MaybeTime& dt);
 MaybeTime _from_exif(const Path& path);
 MaybeTime _parse_exif_datetime(const ExifValue& value);
+// A SubSecTime value read as the digits after a decimal point ("5" is .5,
+// "030" is .03), in microseconds; 0 for an absent or unreadable value.
+int _parse_subsec(const ExifValue& value);
 MaybeTime _from_filename(const Path& path);
 MaybeTime _from_video(const Path& path);
 MaybeTime _from_mvhd(const Path& path);
 // The movie header read from an open file (the part of _from_mvhd after opening).
 MaybeTime _from_mvhd(std::FILE* fh, std::uint64_t file_size);
+
+// A JPEG XL container's Exif box, decoded; a bare codestream has none.
+MaybeTime _from_jxl(const Path& path);
+MaybeTime _from_jxl(std::FILE* fh, std::uint64_t file_size);
+// The recording time of an AVCHD stream (.mts, .m2ts): the first readable
+// "MDPM" block of the H.264 user data in `data`, its fields as written.
+MaybeTime _find_mdpm(const unsigned char* data, std::size_t size);
+MaybeTime _from_avchd(const Path& path);
+// The File Properties Object's creation date of an ASF file (.wmv, .asf)
+// whose header begins `data`, as FILETIME; nothing when it is 0.
+std::optional<std::uint64_t> _asf_creation_filetime(const unsigned char* data, std::size_t size);
+// A FILETIME (UTC) as local wall-clock time, by the zone rules of that moment.
+MaybeTime _filetime_to_local(std::uint64_t filetime);
+MaybeTime _from_asf(const Path& path);
 
 // (start of the box's body, end of the box) of the first box of type `name`
 // (four bytes) walked from `start` within `end`, or nothing. An end beyond

@@ -5,6 +5,7 @@
 // chosen from the disk; any option given replaces that choice's part, to
 // compare ways of reading). One line per file on standard output, in list order:
 //   path TAB "YYYY-MM-DD HH:MM:SS" (empty when none) TAB source label
+// and, only when the time has a fraction of a second, TAB ".ffffff".
 // and the file count with the elapsed time on standard error.
 
 #include "bench_io.h"
@@ -69,7 +70,11 @@ int main(int argc, char** argv)
         {}, strategy);
     for (std::size_t i = 0; i < files.size(); ++i) {
         const QByteArray when = results[i].first ? results[i].first->to_string().toUtf8() : QByteArray();
-        std::printf("%s\t%s\t%s\n", bench_io::text(files[i]).c_str(), when.constData(), results[i].second.toUtf8().constData());
+        std::printf("%s\t%s\t%s", bench_io::text(files[i]).c_str(), when.constData(),
+                    results[i].second.toUtf8().constData());
+        if (results[i].first && results[i].first->microsecond)
+            std::printf("\t.%06d", results[i].first->microsecond);
+        std::printf("\n");
     }
     std::fflush(stdout);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;

@@ -25,6 +25,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (mine->fields[g] != m.capturedView(g + 1).toInt())
                 std::abort();
         }
+        // The fraction, when the match holds one, to six digits.
+        const QStringView whole = m.capturedView(0);
+        int micro = 0;
+        if (whole.size() > 20 && whole[19] == u'.') {
+            int scale = 100000;
+            for (qsizetype i = 20; i < whole.size() && whole[i].isDigit(); ++i, scale /= 10)
+                micro += (whole[i].unicode() - '0') * scale;
+        }
+        if (mine->microsecond != micro)
+            std::abort();
     }
     return 0;
 }

@@ -110,19 +110,20 @@ void TestCompanions::layouts_data()
     QTest::newRow("raw + xmp") << QByteArrayList{"IMG_4823.CR2", "IMG_4823.xmp"} << original
                                << QByteArrayList{"0001_IMG_4823.CR2<IMG_4823.CR2", "0001_IMG_4823.xmp<IMG_4823.xmp"}
                                << 1;
-    // The jpg comes first in plan order, but the shared edit file goes with the raw one.
+    // One shot (neither has a time): the jpg leads in plan order, the shared
+    // edit file goes with the raw one, and all three keep one stem.
     QTest::newRow("raw + jpg + one xmp")
         << QByteArrayList{"IMG_4823.NEF", "IMG_4823.JPG", "IMG_4823.xmp"} << original
-        << QByteArrayList{"0001_IMG_4823.JPG<IMG_4823.JPG", "0002_IMG_4823.NEF<IMG_4823.NEF",
-                          "0002_IMG_4823.xmp<IMG_4823.xmp"}
+        << QByteArrayList{"0001_IMG_4823.JPG<IMG_4823.JPG", "0001_IMG_4823.NEF<IMG_4823.NEF",
+                          "0001_IMG_4823.xmp<IMG_4823.xmp"}
         << 1;
     // A whole-name companion belongs to that very file, whatever the raw rule says.
     QTest::newRow("raw + jpg, each with its own")
         << QByteArrayList{"IMG_4823.CR2", "IMG_4823.CR2.xmp", "IMG_4823.xmp", "IMG_4823.JPG", "IMG_4823.JPG.json"}
         << original
         << QByteArrayList{"0001_IMG_4823.CR2<IMG_4823.CR2", "0001_IMG_4823.CR2.xmp<IMG_4823.CR2.xmp",
-                          "0001_IMG_4823.xmp<IMG_4823.xmp", "0002_IMG_4823.JPG<IMG_4823.JPG",
-                          "0002_IMG_4823.JPG.json<IMG_4823.JPG.json"}
+                          "0001_IMG_4823.xmp<IMG_4823.xmp", "0001_IMG_4823.JPG<IMG_4823.JPG",
+                          "0001_IMG_4823.JPG.json<IMG_4823.JPG.json"}
         << 3;
     QTest::newRow("HEIC + AAE") << QByteArrayList{"IMG_0007.HEIC", "IMG_0007.AAE"} << original
                                 << QByteArrayList{"0001_IMG_0007.HEIC<IMG_0007.HEIC", "0001_IMG_0007.AAE<IMG_0007.AAE"}

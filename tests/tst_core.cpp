@@ -60,9 +60,9 @@ void TestCore::alphabetical_order()
 
 void TestCore::extension_sets()
 {
-    QCOMPARE(config::PHOTO_EXTENSIONS.size(), 17);
-    QCOMPARE(config::VIDEO_EXTENSIONS.size(), 7);
-    QCOMPARE(config::ALL_EXTENSIONS.size(), 24);
+    QCOMPARE(config::PHOTO_EXTENSIONS.size(), 37);
+    QCOMPARE(config::VIDEO_EXTENSIONS.size(), 15);
+    QCOMPARE(config::ALL_EXTENSIONS.size(), 52);
     QVERIFY(!config::PHOTO_EXTENSIONS.intersects(config::VIDEO_EXTENSIONS));
     QVERIFY(config::PHOTO_EXTENSIONS.contains(paths::lower_extension(Path("IMG_0001.JPG"))));
     QVERIFY(config::VIDEO_EXTENSIONS.contains(paths::lower_extension(Path("clip.MOV"))));

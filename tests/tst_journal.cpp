@@ -73,9 +73,15 @@ QString listing(const Files& files)
 
 // Twelve photos whose new names (style "plain") are one another's old names,
 // so that every file moves up one number, and one name that is not UTF-8.
-Files make_fixture(const Path& folder)
+// With twins, two of them have a second file of their stem (a shot of two
+// files that share one number), fourteen files in all.
+Files make_fixture(const Path& folder, bool twins = false)
 {
     Files files;
+    if (twins) {
+        files["0003_Photo.png"] = "twin of three";
+        files["0007_Photo.CR2"] = "twin of seven";
+    }
     files["0000.jpg"] = "photo zero";
     for (int i = 1; i <= 10; ++i)
         files[QStringLiteral("%1_Photo.jpg").arg(i, 4, 10, QLatin1Char('0')).toStdString()] =
@@ -240,10 +246,10 @@ void TestJournal::killed_then_recovered_data()
     QTest::newRow("rename: journal written") << false << "journal-written:1";
     QTest::newRow("rename: first staged") << false << "staged:1";
     QTest::newRow("rename: half staged") << false << "staged:6";
-    QTest::newRow("rename: all staged") << false << "staged:12";
+    QTest::newRow("rename: all staged") << false << "staged:14";
     QTest::newRow("rename: first renamed") << false << "renamed:1";
     QTest::newRow("rename: half renamed") << false << "renamed:6";
-    QTest::newRow("rename: all renamed") << false << "renamed:12";
+    QTest::newRow("rename: all renamed") << false << "renamed:14";
     QTest::newRow("rename: record part-written") << false << "record-piece:1";
     QTest::newRow("rename: record written") << false << "record-written:1";
     // An undo after a finished rename, cut at the same kinds of moments.
@@ -261,9 +267,9 @@ void TestJournal::killed_then_recovered()
     QFETCH(QString, stop);
     Scratch scratch;
     const Path folder = scratch.path;
-    const Files fixture = make_fixture(folder);
+    const Files fixture = make_fixture(folder, true);
     if (undo)
-        QVERIFY(run_child("rename", folder).startsWith("processed=12 skipped=0 undo_written=1"));
+        QVERIFY(run_child("rename", folder).startsWith("processed=14 skipped=0 undo_written=1"));
 
     Child child(undo ? "undo" : "rename", folder, stop.toStdString());
     QVERIFY2(child.stopped(), "the child ended before its stop point");

@@ -167,6 +167,85 @@ std::FILE* open_for_reading(const Path& path)
 #endif
 }
 
+QString formats_dir()
+{
+    return QStringLiteral(SORVANE_TESTDATA "/formats");
+}
+
+QByteArray formats_file(const char* name)
+{
+    QFile f(formats_dir() + QLatin1Char('/') + QLatin1String(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray le(quint64 v, int n)
+{
+    QByteArray out(n, '\0');
+    for (int i = 0; i < n; ++i, v >>= 8)
+        out[i] = char(v & 0xFF);
+    return out;
+}
+
+// An ASF header: one unrelated object, then the File Properties Object.
+QByteArray asf(quint64 created_filetime)
+{
+    const QByteArray header_guid("\x30\x26\xB2\x75\x8E\x66\xCF\x11\xA6\xD9\x00\xAA\x00\x62\xCE\x6C", 16);
+    const QByteArray properties_guid("\xA1\xDC\xAB\x8C\x47\xA9\xCF\x11\x8E\xE4\x00\xC0\x0C\x20\x53\x65", 16);
+    const QByteArray other = QByteArray(16, '\x42') + le(40, 8) + QByteArray(16, 'o');
+    QByteArray properties = properties_guid + le(104, 8) + QByteArray(16, 'f') + le(123456, 8)
+        + le(created_filetime, 8);
+    properties += QByteArray(104 - properties.size(), '\0');
+    const QByteArray children = other + properties;
+    return header_guid + le(quint64(30 + children.size()), 8) + le(2, 4) + QByteArray("\x01\x02", 2) + children
+        + QByteArray(64, 'd');
+}
+
+// 100 ns steps since 1601-01-01 UTC.
+quint64 filetime(const QDateTime& utc)
+{
+    return quint64(utc.toSecsSinceEpoch() + 11644473600LL) * 10000000ULL;
+}
+
+// A JPEG XL container whose Exif box holds `tiff_bytes` behind a 4-byte offset.
+QByteArray jxl(const QByteArray& exif_box_body)
+{
+    return box("JXL ", QByteArray("\x0D\x0A\x87\x0A", 4)) + box("ftyp", QByteArray("jxl \0\0\0\0jxl ", 12))
+        + box("jxlc", QByteArray("\xFF\x0A", 2) + QByteArray(40, 'c')) + box("Exif", exif_box_body);
+}
+
+// An AVCHD user-data block: the UUID, "MDPM", its entries, as the H.264
+// stream carries it (with emulation-prevention bytes where 00 00 would run on).
+QByteArray mdpm(const QByteArray& entries, int count)
+{
+    QByteArray raw = QByteArray("\x17\xee\x8c\x60\xf8\x4d\x11\xd9\x8c\xd6\x08\x00\x20\x0c\x9a\x66MDPM", 20)
+        + QByteArray(1, char(count)) + entries;
+    QByteArray escaped;
+    int zeros = 0;
+    for (const char c : raw) {
+        if (zeros >= 2 && uchar(c) <= 3) {
+            escaped += '\x03';
+            zeros = 0;
+        }
+        zeros = c == 0 ? zeros + 1 : 0;
+        escaped += c;
+    }
+    // An SEI NAL unit: start code, type 6, payload type 5, size.
+    return QByteArray("\x00\x00\x00\x01\x06\x05", 6) + QByteArray(1, char(escaped.size())) + escaped + '\x80';
+}
+
+// `stream` cut into transport packets of one PID, each behind the 4-byte
+// time stamp of .m2ts, with a packet of another stream between every two.
+QByteArray m2ts(const QByteArray& stream)
+{
+    QByteArray out;
+    for (qsizetype at = 0; at < stream.size(); at += 184) {
+        const QByteArray part = stream.mid(at, 184).leftJustified(184, '\xFF');
+        out += QByteArray(4, '\0') + QByteArray("\x47\x50\x11\x10", 4) + part;        // PID 0x1011
+        out += QByteArray(4, '\0') + QByteArray("\x47\x51\x00\x10", 4) + QByteArray(184, '\x00'); // PID 0x1100
+    }
+    return out;
+}
+
 } // namespace
 
 class TestPhotoDates : public QObject {
@@ -189,6 +268,10 @@ private slots:
     void real_camera_files_data();
     void real_camera_files();
     void heic_exif();
+    void formats_data();
+    void formats();
+    void fractions_data();
+    void fractions();
     void non_ascii_names_data();
     void non_ascii_names();
     void find_box_data();
@@ -548,6 +631,162 @@ void TestPhotoDates::heic_exif()
     QCOMPARE(shown(cut), QStringLiteral("2022-01-01 00:00:00"));
     QCOMPARE(cut_source, QStringLiteral("filename"));
 #endif
+}
+
+// ---- every format: where its time comes from, and which ones fall back to the name
+
+void TestPhotoDates::formats_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("label");
+
+    const char* good = "2023:07:14 15:30:12";
+    const QByteArray record = tiff({{306, 2, ascii("2001:01:01 01:01:01")}}, {{36867, 2, ascii(good)}});
+
+    // Real files.
+    QTest::newRow("CR3 (exiv2, ISO-BMFF)") << "CanonRaw.cr3" << formats_file("CanonRaw.cr3") << "2018-02-21 12:08:56"
+                                           << "camera";
+    QTest::newRow("CR3 cut inside its movie box") << "IMG_20230801_101010.cr3" << formats_file("CanonRaw.cr3").left(9000)
+                                                 << "2023-08-01 10:10:10" << "filename";
+    QTest::newRow("AVCHD .mts (MDPM)") << "M2TS.mts" << formats_file("M2TS.mts") << "2008-12-31 23:16:24" << "video";
+    QTest::newRow("AVCHD .m2ts (MDPM)") << "00001.M2TS" << formats_file("M2TS.mts") << "2008-12-31 23:16:24"
+                                        << "video";
+
+    // TIFF-based raws and the older raw containers: exiv2 reads the record.
+    for (const char* ext : {".crw", ".rw2", ".pef", ".srw", ".nrw", ".3fr", ".iiq", ".mrw", ".erf", ".rwl", ".sr2",
+                            ".srf", ".dcr", ".kdc", ".mef", ".mos"})
+        QTest::newRow(ext) << QStringLiteral("a") + QLatin1String(ext) << record << "2023-07-14 15:30:12" << "camera";
+
+    // AVIF through libheif, as HEIC: the Exif item, no AV1 decoding. The
+    // fixture (a 16×16 AV1 image, made with libheif) carries the same record.
+    QFile avif_file(QStringLiteral(SORVANE_FIXTURES "/avif_with_exif.avif"));
+    const QByteArray avif = avif_file.open(QIODevice::ReadOnly) ? avif_file.readAll() : QByteArray();
+    QVERIFY(!avif.isEmpty());
+    QTest::newRow("AVIF (libheif)") << "a.avif" << avif << "2023-07-14 15:30:12" << "camera";
+    QTest::newRow("AVIF cut short") << "IMG_20230801_101010.avif" << avif.left(avif.size() / 2)
+                                    << "2023-08-01 10:10:10" << "filename";
+
+    // JPEG XL: the container's Exif box.
+    QTest::newRow("JPEG XL Exif box") << "a.jxl" << jxl(be(0, 4) + record) << "2023-07-14 15:30:12" << "camera";
+    QTest::newRow("JPEG XL Exif box, offset to the TIFF header")
+        << "a.JXL" << jxl(be(6, 4) + QByteArray("Exif\0\0", 6) + record) << "2023-07-14 15:30:12" << "camera";
+    QTest::newRow("JPEG XL bare codestream: no box")
+        << "IMG_20230801_101010.jxl" << QByteArray("\xFF\x0A", 2) + QByteArray(64, 'c') << "2023-08-01 10:10:10"
+        << "filename";
+    QTest::newRow("JPEG XL Exif box claiming more than the file")
+        << "a.jxl" << jxl(be(0, 4) + record).chopped(20) << "" << "unknown";
+    QTest::newRow("JPEG XL offset past the box") << "a.jxl" << jxl(be(4096, 4) + record) << "" << "unknown";
+
+    // AVCHD built here: a block whose day-time entry is midnight, which the
+    // stream has to escape, cut across transport packets.
+    const QByteArray entries = QByteArray("\x13\xff\xff\xff\xff", 5) + QByteArray("\x18\x02\x20\x23\x07", 5)
+        + QByteArray("\x19\x14\x00\x00\x00", 5);
+    const QByteArray sei = QByteArray(170, '\x11') + mdpm(entries, 3);
+    QTest::newRow("AVCHD block across packets, escaped zeros")
+        << "clip.mts" << m2ts(sei) << "2023-07-14 00:00:00" << "video";
+    QTest::newRow("AVCHD elementary stream") << "clip.m2ts" << sei << "2023-07-14 00:00:00" << "video";
+    QTest::newRow("AVCHD block without its day")
+        << "VID_20230801_101010.mts" << m2ts(QByteArray(170, '\x11') + mdpm(entries.left(10), 2))
+        << "2023-08-01 10:10:10" << "filename";
+    QTest::newRow("AVCHD block that is no BCD")
+        << "clip.mts" << m2ts(mdpm(QByteArray("\x18\x02\x20\x2A\x07\x19\x14\x10\x00\x00", 10), 2)) << ""
+        << "unknown";
+
+    // Windows Media: the File Properties Object's creation date, UTC to local by that moment's rules.
+    QTest::newRow("WMV in summer") << "clip.wmv" << asf(filetime(QDateTime(QDate(2023, 7, 14), QTime(13, 30, 12), Qt::UTC)))
+                                   << "2023-07-14 15:30:12" << "video";
+    QTest::newRow("ASF in winter") << "clip.ASF" << asf(filetime(QDateTime(QDate(2023, 1, 14), QTime(13, 30, 12), Qt::UTC)))
+                                   << "2023-01-14 14:30:12" << "video";
+    QTest::newRow("WMV without a creation date") << "VID_20230801_101010.wmv" << asf(0) << "2023-08-01 10:10:10"
+                                                 << "filename";
+    QTest::newRow("WMV cut inside its header") << "clip.wmv" << asf(filetime(QDateTime::currentDateTimeUtc())).left(100)
+                                               << "" << "unknown";
+
+    // ISO base media: the movie header, as for .mp4.
+    QTest::newRow("3GPP2 movie header")
+        << "clip.3g2" << movie(qt_seconds(QDateTime(QDate(2023, 7, 14), QTime(13, 30, 12), Qt::UTC)))
+        << "2023-07-14 15:30:12" << "video";
+
+    // No reader: the file name, then nothing.
+    QTest::newRow("Sigma X3F falls back") << "IMG_20230801_101010.x3f" << QByteArray("FOVb") + QByteArray(200, 'x')
+                                          << "2023-08-01 10:10:10" << "filename";
+    QTest::newRow("Sigma X3F without a dated name") << "a.x3f" << QByteArray("FOVb") + QByteArray(200, 'x') << ""
+                                                    << "unknown";
+    QTest::newRow("MPEG program stream falls back")
+        << "VID_20230801_101010.mpg" << QByteArray("\x00\x00\x01\xBA", 4) + QByteArray(200, 'm')
+        << "2023-08-01 10:10:10" << "filename";
+    QTest::newRow("MPEG without a dated name") << "clip.mpeg" << QByteArray("\x00\x00\x01\xBA", 4) + QByteArray(200, 'm')
+                                               << "" << "unknown";
+    QTest::newRow("WebM falls back") << "VID_20230801_101010.webm" << QByteArray("\x1A\x45\xDF\xA3", 4) + QByteArray(200, 'w')
+                                     << "2023-08-01 10:10:10" << "filename";
+}
+
+void TestPhotoDates::formats()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    QFETCH(QString, label);
+    if (name.endsWith(QLatin1String(".avif")) && !photo_dates::_heif_available())
+        QSKIP("HEIF support is not available in this build");
+    const auto [t, source] = photo_dates::capture_time(write(name, bytes));
+    QCOMPARE(shown(t), expected);
+    QCOMPARE(source, label);
+}
+
+// ---- fractions of a second: each time with its own SubSec tag, a video's ISO fraction
+
+void TestPhotoDates::fractions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("microsecond");
+
+    const char* good = "2023:07:14 15:30:12";
+    const Tag original{36867, 2, ascii(good)};
+    const auto subsec = [](quint16 tag, const QByteArray& value) { return Tag{tag, 2, value}; };
+    QTest::newRow("original with its own: one digit is tenths")
+        << "a.jpg" << jpeg_with(tiff({}, {original, subsec(37521, ascii("5"))})) << "2023-07-14 15:30:12" << 500000;
+    QTest::newRow("leading zero kept") << "a.jpg" << jpeg_with(tiff({}, {original, subsec(37521, ascii("030"))}))
+                                       << "2023-07-14 15:30:12" << 30000;
+    QTest::newRow("beyond microseconds cut")
+        << "a.jpg" << jpeg_with(tiff({}, {original, subsec(37521, ascii("123456789"))})) << "2023-07-14 15:30:12"
+        << 123456;
+    QTest::newRow("trailing spaces and NULs") << "a.jpg"
+                                              << jpeg_with(tiff({}, {original, subsec(37521, raw("12  \0\0", 6))}))
+                                              << "2023-07-14 15:30:12" << 120000;
+    QTest::newRow("not digits: none") << "a.jpg" << jpeg_with(tiff({}, {original, subsec(37521, ascii("1a"))}))
+                                      << "2023-07-14 15:30:12" << 0;
+    QTest::newRow("another time's fraction is not taken")
+        << "a.jpg" << jpeg_with(tiff({}, {original, subsec(37520, ascii("7")), subsec(37522, ascii("8"))}))
+        << "2023-07-14 15:30:12" << 0;
+    QTest::newRow("digitized with its own")
+        << "a.jpg" << jpeg_with(tiff({}, {{36868, 2, ascii(good)}, subsec(37521, ascii("9")), subsec(37522, ascii("25"))}))
+        << "2023-07-14 15:30:12" << 250000;
+    QTest::newRow("DateTime with SubSecTime")
+        << "a.jpg" << jpeg_with(tiff({{306, 2, ascii(good)}}, {subsec(37520, ascii("75"))})) << "2023-07-14 15:30:12"
+        << 750000;
+    QTest::newRow("video ISO fraction") << "clip.mp4" << QByteArray("xx 2023-07-14T15:30:12.345+02:00 xx")
+                                        << "2023-07-14 15:30:12" << 345000;
+    QTest::newRow("video ISO fraction, nine digits") << "clip.mov" << QByteArray("2023-07-14T15:30:12.000000999Z")
+                                                     << "2023-07-14 15:30:12" << 0;
+    QTest::newRow("video ISO dot without digits") << "clip.mov" << QByteArray("2023-07-14T15:30:12.Z")
+                                                  << "2023-07-14 15:30:12" << 0;
+}
+
+void TestPhotoDates::fractions()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    QFETCH(int, microsecond);
+    const auto [t, source] = photo_dates::capture_time(write(name, bytes));
+    QCOMPARE(shown(t), expected);
+    QVERIFY(t);
+    QCOMPARE(t->microsecond, microsecond);
 }
 
 // ---- names outside ASCII (and outside any Windows ANSI code page) reach every reader
