@@ -14,6 +14,7 @@
 #include "small_fs.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +22,7 @@
 #include <csignal>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <map>
 #include <set>
@@ -80,9 +82,57 @@ Files make_fixture(const Path& folder)
         files[QStringLiteral("%1_Photo.jpg").arg(i, 4, 10, QLatin1Char('0')).toStdString()] =
             "photo " + std::to_string(i) + std::string(size_t(i) * 100, char('a' + i));
     files["caf\xe9.jpg"] = "latin-1 name";
-    for (const auto& [name, content] : files)
+    long n = 0;
+    for (const auto& [name, content] : files) {
         write_file(folder / name, content);
+        const struct timespec times[2] = {{1600000000 + n, 0}, {1600000000 + n, 250000000}};
+        ::utimensat(AT_FDCWD, (folder / name).c_str(), times, 0);
+        ++n;
+    }
     return files;
+}
+
+// Each file's modification time, by name.
+std::map<std::string, std::pair<long, long>> times_of(const Path& folder)
+{
+    std::map<std::string, std::pair<long, long>> out;
+    for (const auto& [name, content] : contents_of(folder)) {
+        struct stat st{};
+        ::lstat((folder / name).c_str(), &st);
+        out[name] = {long(st.st_mtim.tv_sec), long(st.st_mtim.tv_nsec)};
+    }
+    return out;
+}
+
+// A folder on a tmpfs where one is at hand without root (/dev/shm), else the
+// usual temporary folder; emptied by exact names on the way out.
+struct ShmScratch {
+    QTemporaryDir dir{QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/sorvane-XXXXXX") : QString()};
+    Path path{dir.path().toStdString()};
+    ~ShmScratch()
+    {
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator(path, ignored))
+            fs::remove_all(entry.path(), ignored);
+    }
+};
+
+// What a FAT or exFAT disk does on its next mount: every file gets a new
+// inode number, with the same name, bytes and times.
+void renumber_files(const Path& folder)
+{
+    for (const auto& [name, content] : contents_of(folder)) {
+        const Path file = folder / name;
+        if (!fs::is_regular_file(fs::symlink_status(file)))
+            continue;
+        struct stat st{};
+        ::lstat(file.c_str(), &st);
+        const Path copy = folder / ".renumbering";
+        fs::copy_file(file, copy);
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        ::utimensat(AT_FDCWD, copy.c_str(), times, 0);
+        fs::rename(copy, file);
+    }
 }
 
 // ---- the child: one rename or undo, its result on standard output
@@ -91,10 +141,16 @@ int child_main(const char* mode, const char* folder_text)
 {
     const Path folder(folder_text);
     RunResult r;
-    if (std::strcmp(mode, "rename") == 0)
-        r = apply_rename_in_place(build_plan(scanner::list_media(folder), NAME_STYLE_PLAIN), folder, true);
-    else
+    if (std::strncmp(mode, "rename", 6) == 0) {
+        // "rename" numbers plainly; "rename-original" keeps each name after its number.
+        Plan plan = build_plan(scanner::list_media(folder),
+                               std::strcmp(mode, "rename") == 0 ? NAME_STYLE_PLAIN : NAME_STYLE_ORIGINAL);
+        for (Item& item : plan) // a capture time for every file, so that the run changes its dates
+            item.taken = LocalDateTime{2023, 7, 14, 12, 0, 0, 0};
+        r = apply_rename_in_place(plan, folder, true);
+    } else {
         r = undo_last_run(folder);
+    }
     std::printf("processed=%d skipped=%d undo_written=%d\n", r.processed, r.skipped, int(r.undo_written));
     for (const QString& line : r.problems)
         std::printf("problem: %s\n", line.toUtf8().constData());
@@ -106,14 +162,18 @@ struct Child {
     pid_t pid = -1;
     int out = -1;
 
-    Child(const char* mode, const Path& folder, const std::string& stop)
+    // `placeholder`: the child renames the last-resort way, as on a disk with
+    // neither a no-replace rename nor hard links.
+    Child(const char* mode, const Path& folder, const std::string& stop, bool placeholder = false)
     {
         std::vector<std::string> env_text;
         for (char** e = environ; *e; ++e)
-            if (std::strncmp(*e, "SORVANE_TEST_STOP=", 18) != 0)
+            if (std::strncmp(*e, "SORVANE_TEST_STOP=", 18) != 0 && std::strncmp(*e, "SORVANE_TEST_PLACEHOLDER=", 25) != 0)
                 env_text.emplace_back(*e);
         if (!stop.empty())
             env_text.push_back("SORVANE_TEST_STOP=" + stop);
+        if (placeholder)
+            env_text.push_back("SORVANE_TEST_PLACEHOLDER=1");
         std::vector<char*> envp;
         for (std::string& e : env_text)
             envp.push_back(e.data());
@@ -180,9 +240,9 @@ struct Child {
 };
 
 // Runs a child to its end (no stop point); its output.
-QString run_child(const char* mode, const Path& folder)
+QString run_child(const char* mode, const Path& folder, bool placeholder = false)
 {
-    Child child(mode, folder, "");
+    Child child(mode, folder, "", placeholder);
     if (child.stopped())
         return QStringLiteral("stopped unexpectedly");
     std::string text;
@@ -202,9 +262,10 @@ bool all_findable(const Path& folder, const Files& fixture)
         expected.insert(content);
     std::multiset<std::string> found;
     // The run's own hidden files (the record, the journal, a record still being
-    // written) are no photos; the check after recovery wants them gone.
+    // written) and its empty placeholders are no photos; the check after
+    // recovery wants them gone.
     for (const auto& [name, content] : contents_of(folder))
-        if (name.rfind(".sorvane-", 0) != 0)
+        if (name.rfind(".sorvane-", 0) != 0 && !content.empty())
             found.insert(content);
     return found == expected;
 }
@@ -234,39 +295,68 @@ void TestJournal::killed_then_recovered_data()
 {
     QTest::addColumn<bool>("undo");
     QTest::addColumn<QString>("stop");
+    QTest::addColumn<bool>("placeholder");
+    QTest::addColumn<bool>("renumber");
+    struct Point {
+        bool undo;
+        const char* name;
+        const char* stop;
+    };
     // A rename: journal on disk, during the first pass (first, middle, last
     // file), during the second pass, record written but journal not yet gone.
-    QTest::newRow("rename: journal written") << false << "journal-written:1";
-    QTest::newRow("rename: first staged") << false << "staged:1";
-    QTest::newRow("rename: half staged") << false << "staged:6";
-    QTest::newRow("rename: all staged") << false << "staged:12";
-    QTest::newRow("rename: first renamed") << false << "renamed:1";
-    QTest::newRow("rename: half renamed") << false << "renamed:6";
-    QTest::newRow("rename: all renamed") << false << "renamed:12";
-    QTest::newRow("rename: record part-written") << false << "record-piece:1";
-    QTest::newRow("rename: record written") << false << "record-written:1";
     // An undo after a finished rename, cut at the same kinds of moments.
-    QTest::newRow("undo: journal written") << true << "undo-journal-written:1";
-    QTest::newRow("undo: first staged") << true << "undo-staged:1";
-    QTest::newRow("undo: half staged") << true << "undo-staged:7";
-    QTest::newRow("undo: first renamed") << true << "undo-renamed:1";
-    QTest::newRow("undo: half renamed") << true << "undo-renamed:7";
-    QTest::newRow("undo: record removed") << true << "undo-record-removed:1";
+    const Point points[] = {
+        {false, "journal written", "journal-written:1"},   {false, "first staged", "staged:1"},
+        {false, "half staged", "staged:6"},                {false, "all staged", "staged:12"},
+        {false, "first renamed", "renamed:1"},             {false, "half renamed", "renamed:6"},
+        {false, "all renamed", "renamed:12"},              {false, "record part-written", "record-piece:1"},
+        {false, "record written", "record-written:1"},     {true, "journal written", "undo-journal-written:1"},
+        {true, "first staged", "undo-staged:1"},           {true, "half staged", "undo-staged:7"},
+        {true, "first renamed", "undo-renamed:1"},         {true, "half renamed", "undo-renamed:7"},
+        {true, "record removed", "undo-record-removed:1"},
+    };
+    // The same on a disk that moves files by way of an empty placeholder
+    // (cut also between making the placeholder and moving onto it: the probe
+    // of the journal makes two, then one per move), and on a disk that
+    // numbers its files afresh when mounted again.
+    for (const bool placeholder : {false, true}) {
+        for (const Point& p : points)
+            QTest::newRow(qPrintable(QStringLiteral("%1%2: %3").arg(placeholder ? "placeholder, " : "",
+                                                                     p.undo ? "undo" : "rename", p.name)))
+                << p.undo << p.stop << placeholder << false;
+    }
+    for (const char* stop : {"placeholder:3", "placeholder:9", "placeholder:16", "placeholder:27"})
+        QTest::newRow(qPrintable(QStringLiteral("placeholder, rename: cut at %1").arg(stop)))
+            << false << stop << true << false;
+    for (const char* stop : {"placeholder:3", "placeholder:5", "placeholder:20"})
+        QTest::newRow(qPrintable(QStringLiteral("placeholder, undo: cut at %1").arg(stop)))
+            << true << stop << true << false;
+    for (const char* stop : {"staged:6", "renamed:6", "record-written:1", "undo-staged:7", "undo-renamed:7"}) {
+        const bool undo = QByteArray(stop).startsWith("undo");
+        QTest::newRow(qPrintable(QStringLiteral("renumbered: %1").arg(stop))) << undo << stop << false << true;
+        QTest::newRow(qPrintable(QStringLiteral("renumbered, placeholder: %1").arg(stop)))
+            << undo << stop << true << true;
+    }
 }
 
 void TestJournal::killed_then_recovered()
 {
     QFETCH(bool, undo);
     QFETCH(QString, stop);
-    Scratch scratch;
+    QFETCH(bool, placeholder);
+    QFETCH(bool, renumber);
+    ShmScratch scratch;
     const Path folder = scratch.path;
     const Files fixture = make_fixture(folder);
+    const auto times = times_of(folder);
     if (undo)
-        QVERIFY(run_child("rename", folder).startsWith("processed=12 skipped=0 undo_written=1"));
+        QVERIFY(run_child("rename", folder, placeholder).startsWith("processed=12 skipped=0 undo_written=1"));
 
-    Child child(undo ? "undo" : "rename", folder, stop.toStdString());
+    Child child(undo ? "undo" : "rename", folder, stop.toStdString(), placeholder);
     QVERIFY2(child.stopped(), "the child ended before its stop point");
     child.kill_now();
+    if (renumber)
+        renumber_files(folder);
 
     QVERIFY(has_interrupted_run(folder));
     QVERIFY2(all_findable(folder, fixture), qPrintable(listing(contents_of(folder))));
@@ -282,10 +372,17 @@ void TestJournal::killed_then_recovered()
     QVERIFY2(r.problems.isEmpty(), qPrintable(r.problems.join('\n')));
     QCOMPARE(r.skipped, 0);
     QVERIFY(!has_interrupted_run(folder));
+    if (undo && stop == "placeholder:3") {
+        // cut while its journal took its place: the undo had not begun, and can be done now
+        QVERIFY(has_undo(folder));
+        QCOMPARE(undo_last_run(folder).processed, 12);
+    }
     // every name back byte for byte, every file's bytes intact; the record
     // the cut-off run wrote (or the undo was putting back) is gone with it
     QCOMPARE(listing(contents_of(folder)), listing(fixture));
     QVERIFY(contents_of(folder) == fixture);
+    // and every file's modification time from before the run
+    QVERIFY(times_of(folder) == times);
 }
 
 void TestJournal::full_disk_in_second_pass()
@@ -531,11 +628,19 @@ void TestJournal::recovery_leaves_a_replaced_file()
     write_file(folder / "x", "someone else's"); // made first, so that it cannot reuse the inode
     fs::rename(folder / "x", folder / "0001_Photo.jpg");
 
-    const RunResult r = recover(folder);
+    // Nothing is decided by deleting evidence: the journal stays until the
+    // user has moved the stranger away.
+    RunResult r = recover(folder);
     QCOMPARE(r.processed, 1);
-    QCOMPARE(r.problems, QStringList{"0001_Photo.jpg: not the file that had this name when the run was cut off; "
-                                     "left as it is"});
-    QCOMPARE(listing(contents_of(folder)), QStringLiteral("0001_Photo.jpg=someone else, b.jpg=b"));
+    QCOMPARE(r.problems, QStringList{"0001_Photo.jpg: " + NOT_THE_FILE_REASON});
+    QCOMPARE(listing(contents_of(folder)), QStringLiteral(".sorvane-journal.json={\n \"journal\", "
+                                                          "0001_Photo.jpg=someone else, b.jpg=b"));
+    QVERIFY(has_interrupted_run(folder));
+    fs::rename(folder / "0001_Photo.jpg", scratch.path.parent_path() / ("moved-away-" + std::to_string(::getpid())));
+    r = recover(folder);
+    QVERIFY2(r.problems.isEmpty(), qPrintable(r.problems.join('\n')));
+    QCOMPARE(listing(contents_of(folder)), QStringLiteral("b.jpg=b"));
+    fs::remove(scratch.path.parent_path() / ("moved-away-" + std::to_string(::getpid())));
     QVERIFY(!has_interrupted_run(folder));
 }
 
