@@ -127,7 +127,8 @@ static int _fill_new_file(int in, const struct stat& st, int out)
 {
     if (!_copy_contents(in, out))
         return errno ? errno : EIO;
-    if (::fchmod(out, st.st_mode & 07777) != 0)
+    // A file system without permission bits (FAT through FUSE) has none to keep.
+    if (::fchmod(out, st.st_mode & 07777) != 0 && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP)
         return errno;
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     if (::futimens(out, times) != 0)
@@ -307,6 +308,13 @@ RunResult apply_copy(const Plan& items, const Path& destination, bool fix_dates,
         }
         if (on_progress)
             on_progress(++done);
+    }
+    // One flush for the whole folder, before the run says "copied": a power
+    // cut soon after must not leave empty copies.
+    if (result.processed > 0) {
+        if (const int code = platform_fs::sync_file_system(destination))
+            result.problems << paths::name(destination)
+                    + QStringLiteral(": the copies could not be flushed to the disk (%1)").arg(_system_message(code));
     }
     return result;
 }

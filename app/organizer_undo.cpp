@@ -389,6 +389,11 @@ void _give_back(const Path& folder, const Staged& s, RunResult& result, std::vec
 RunResult undo_last_run(const Path& folder)
 {
     RunResult result;
+    platform_fs::FolderLock lock;
+    if (lock.acquire(folder) == platform_fs::LOCK_BUSY) {
+        result.problems << paths::name(folder) + QStringLiteral(": ") + ANOTHER_RUN_REASON;
+        return result;
+    }
     if (has_interrupted_run(folder)) {
         result.problems << paths::name(folder) + QStringLiteral(": ") + INTERRUPTED_REASON;
         return result;
@@ -396,11 +401,6 @@ RunResult undo_last_run(const Path& folder)
     const std::optional<QJsonArray> files = _read_undo_record(folder);
     if (!files) {
         result.problems << NO_RECORD;
-        return result;
-    }
-    platform_fs::FolderLock lock;
-    if (lock.acquire(folder) == platform_fs::LOCK_BUSY) {
-        result.problems << paths::name(folder) + QStringLiteral(": ") + ANOTHER_RUN_REASON;
         return result;
     }
     int code = 0;

@@ -6,6 +6,7 @@
 // before the rename, byte for byte, with its contents intact.
 
 #include "config.h"
+#include "immutable.h"
 #include "journal.h"
 #include "organizer.h"
 #include "platform_fs.h"
@@ -289,6 +290,12 @@ private slots:
     void rename_by_placeholder();
     void nothing_to_recover();
     void recovery_leaves_a_replaced_file();
+    void run_sequences_data();
+    void run_sequences();
+    void undo_with_a_locked_file();
+    void live_run_is_left_alone();
+    void hostile_journals_data();
+    void hostile_journals();
 };
 
 void TestJournal::killed_then_recovered_data()
@@ -642,6 +649,177 @@ void TestJournal::recovery_leaves_a_replaced_file()
     QCOMPARE(listing(contents_of(folder)), QStringLiteral("b.jpg=b"));
     fs::remove(scratch.path.parent_path() / ("moved-away-" + std::to_string(::getpid())));
     QVERIFY(!has_interrupted_run(folder));
+}
+
+void TestJournal::run_sequences_data()
+{
+    QTest::addColumn<QString>("first_style");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("stop");
+    QTest::newRow("same style twice") << "rename" << "rename" << "";
+    QTest::newRow("original style, then plain") << "rename-original" << "rename" << "";
+    for (const char* stop : {"journal-written:1", "staged:6", "renamed:6", "record-piece:1", "record-pushed:1",
+                             "record-written:1"})
+        QTest::newRow(qPrintable(QStringLiteral("second run cut at %1").arg(stop)))
+            << "rename-original" << "rename" << stop;
+}
+
+// Two runs, the second perhaps cut off and recovered: the folder is then as
+// the first run left it, its record byte for byte; Undo gives back the names
+// from before the first run, and a further Undo finds nothing.
+void TestJournal::run_sequences()
+{
+    QFETCH(QString, first_style);
+    QFETCH(QString, second);
+    QFETCH(QString, stop);
+    ShmScratch scratch;
+    const Path folder = scratch.path;
+    const Files fixture = make_fixture(folder);
+    const auto times = times_of(folder);
+    QVERIFY(run_child(first_style.toLatin1().constData(), folder).startsWith("processed=12 skipped=0 undo_written=1"));
+    const Files first = contents_of(folder);
+
+    if (stop.isEmpty()) {
+        const QString out = run_child(second.toLatin1().constData(), folder);
+        QVERIFY2(out.startsWith("processed=12 skipped=0"), qPrintable(out));
+        if (second == first_style) // nothing to rename: nothing recorded
+            QCOMPARE(listing(contents_of(folder)), listing(first));
+        else
+            QCOMPARE(undo_last_run(folder).processed, 12);
+    } else {
+        Child child(second.toLatin1().constData(), folder, stop.toStdString());
+        QVERIFY(child.stopped());
+        child.kill_now();
+        const RunResult r = recover(folder);
+        QVERIFY2(r.problems.isEmpty(), qPrintable(r.problems.join('\n')));
+    }
+    QCOMPARE(listing(contents_of(folder)), listing(first));
+    QVERIFY(contents_of(folder) == first);
+
+    QCOMPARE(undo_last_run(folder).processed, 12);
+    QVERIFY(contents_of(folder) == fixture);
+    QVERIFY(times_of(folder) == times);
+    QCOMPARE(undo_last_run(folder).problems, QStringList{NO_RECORD});
+}
+
+// A file that cannot be renamed (immutable here, open in a viewer on Windows)
+// stays in the record, so that Undo can be tried again.
+void TestJournal::undo_with_a_locked_file()
+{
+    Scratch scratch;
+    const Path folder = scratch.path;
+    const Files fixture = make_fixture(folder);
+    QVERIFY(run_child("rename-original", folder).startsWith("processed=12"));
+    const std::string held = "0003_0002_Photo.jpg";
+    QVERIFY2(fs::exists(folder / held), qPrintable(listing(contents_of(folder))));
+    {
+        Immutable lock(folder / held);
+        if (!lock.ok())
+            QSKIP("chattr +i is not available here");
+        const RunResult u = undo_last_run(folder);
+        QCOMPARE(u.processed, 11);
+        QCOMPARE(u.skipped, 1);
+        QCOMPARE(u.problems.size(), 1);
+        QVERIFY2(u.problems[0].startsWith("Could not rename \"" + paths::to_qstring(folder / held) + "\" to \""),
+                 qPrintable(u.problems[0]));
+        QVERIFY(has_undo(folder));
+        QVERIFY(fs::exists(folder / held));
+    }
+    const RunResult again = undo_last_run(folder);
+    QCOMPARE(again.processed, 1);
+    QVERIFY(again.problems.isEmpty());
+    QVERIFY(contents_of(folder) == fixture);
+    QVERIFY(!has_undo(folder));
+}
+
+// A run that is still going holds its folder: recovery and a second run are
+// told so and touch nothing; once it is gone, recovery finishes its work.
+void TestJournal::live_run_is_left_alone()
+{
+    Scratch scratch;
+    const Path folder = scratch.path;
+    const Files fixture = make_fixture(folder);
+    Child child("rename", folder, "renamed:3");
+    QVERIFY(child.stopped());
+    const Files during = contents_of(folder);
+    const QString busy = paths::name(folder) + ": " + ANOTHER_RUN_REASON;
+    QCOMPARE(recover(folder).problems, QStringList{busy});
+    QCOMPARE(undo_last_run(folder).problems, QStringList{busy});
+    const RunResult second = apply_rename_in_place(build_plan(scanner::list_media(folder), NAME_STYLE_PLAIN), folder, false);
+    QCOMPARE(second.problems, QStringList{busy});
+    QVERIFY(contents_of(folder) == during);
+
+    child.kill_now();
+    const RunResult r = recover(folder);
+    QVERIFY2(r.problems.isEmpty(), qPrintable(r.problems.join('\n')));
+    QVERIFY(contents_of(folder) == fixture);
+}
+
+void TestJournal::hostile_journals_data()
+{
+    QTest::addColumn<QByteArray>("files");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("expected"); // the reason, or empty when recovery may simply end
+    const QByteArray ok_temp = "\"temp\": \"__sorvane_0123abcd_0001.JPG\"";
+    QTest::newRow("no inode") << "{\"old\": \"deleted-by-me.jpg\", " + ok_temp + ", \"new\": \"IMG_0001.JPG\"}"
+                              << "rename" << "an entry without its inode";
+    QTest::newRow("the wrong kind")
+        << "{\"old\": \"deleted-by-me.jpg\", " + ok_temp + ", \"new\": \"IMG_0001.JPG\", \"ino\": \"@INO@\"}"
+        << "undo" << "an entry whose temporary name is not of this undo";
+    QTest::newRow("an entry naming the record")
+        << "{\"old\": \"IMG_0001.JPG\", " + ok_temp + ", \"new\": \".sorvane-undo.json\", \"ino\": \"1\"}"
+        << "rename" << "an entry naming the program's own file .sorvane-undo.json";
+    QTest::newRow("an entry naming the journal")
+        << "{\"old\": \".sorvane-journal.json\", " + ok_temp + ", \"new\": \"IMG_0001.JPG\", \"ino\": \"1\"}"
+        << "rename" << "an entry naming the program's own file .sorvane-journal.json";
+    QTest::newRow("a temporary name as the name before")
+        << "{\"old\": \"__sorvane_0123abcd_0002.JPG\", " + ok_temp + ", \"new\": \"IMG_0001.JPG\", \"ino\": \"1\"}"
+        << "rename" << "an entry whose name before is a temporary name";
+    QTest::newRow("two entries with one name")
+        << "{\"old\": \"a.jpg\", " + ok_temp + ", \"new\": \"IMG_0001.JPG\", \"ino\": \"1\"}, "
+           "{\"old\": \"a.jpg\", \"temp\": \"__sorvane_0123abcd_0002.JPG\", \"new\": \"b.jpg\", \"ino\": \"2\"}"
+        << "rename" << "two entries with one name";
+    QTest::newRow("an identity that is not the file's")
+        << "{\"old\": \"deleted-by-me.jpg\", " + ok_temp + ", \"new\": \"IMG_0001.JPG\", \"ino\": \"@INO@\", "
+           "\"size\": 5, \"head\": \"00000000000000000000000000000000\", \"mtime\": 1.0}"
+        << "rename" << "not the file";
+    QTest::newRow("an empty list") << QByteArray() << "undo" << "";
+}
+
+// A journal placed by hand or damaged: nothing moves and the record stays.
+// One that does not hold together is kept and said so.
+void TestJournal::hostile_journals()
+{
+    QFETCH(QByteArray, files);
+    QFETCH(QString, kind);
+    QFETCH(QString, expected);
+    Scratch scratch;
+    const Path folder = scratch.path;
+    write_file(folder / "IMG_0001.JPG", "the photo");
+    write_file(folder / "b.jpg", "another");
+    write_file(folder / ".sorvane-undo.json",
+               "{\"files\": [{\"new\": \"IMG_0001.JPG\", \"old\": \"x.jpg\", \"mtime\": 0.0}]}");
+    struct stat st{};
+    ::lstat((folder / "IMG_0001.JPG").c_str(), &st);
+    files.replace("@INO@", QByteArray::number(qulonglong(st.st_ino)));
+    const QByteArray journal = "{\"journal\": \"" + kind.toLatin1() + "\", \"token\": \"0123abcd\", \"files\": ["
+        + files + "]}";
+    write_file(folder / ".sorvane-journal.json", journal.toStdString());
+    const Files before = contents_of(folder);
+
+    const RunResult r = recover(folder);
+    QCOMPARE(r.processed, 0);
+    if (expected.isEmpty()) {
+        QVERIFY2(r.problems.isEmpty(), qPrintable(r.problems.join('\n')));
+        Files after = before;
+        after.erase(".sorvane-journal.json");
+        QVERIFY(contents_of(folder) == after); // the journal that lists nothing goes, the record stays
+        return;
+    }
+    QCOMPARE(r.problems.size(), 1);
+    QVERIFY2(r.problems[0].contains(expected), qPrintable(r.problems[0]));
+    QVERIFY(contents_of(folder) == before);
+    QVERIFY(has_interrupted_run(folder));
 }
 
 int main(int argc, char** argv)
