@@ -16,6 +16,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,14 +78,14 @@ QString listing(const Files& files)
 
 // Twelve photos whose new names (style "plain") are one another's old names,
 // so that every file moves up one number, and one name that is not UTF-8.
-Files make_fixture(const Path& folder)
+Files make_fixture(const Path& folder, bool utf8_only = false)
 {
     Files files;
     files["0000.jpg"] = "photo zero";
     for (int i = 1; i <= 10; ++i)
         files[QStringLiteral("%1_Photo.jpg").arg(i, 4, 10, QLatin1Char('0')).toStdString()] =
             "photo " + std::to_string(i) + std::string(size_t(i) * 100, char('a' + i));
-    files["caf\xe9.jpg"] = "latin-1 name";
+    files[utf8_only ? "caf\xc3\xa9.jpg" : "caf\xe9.jpg"] = "latin-1 name";
     long n = 0;
     for (const auto& [name, content] : files) {
         write_file(folder / name, content);
@@ -116,6 +119,79 @@ struct ShmScratch {
         for (const auto& entry : fs::directory_iterator(path, ignored))
             fs::remove_all(entry.path(), ignored);
     }
+};
+
+// An exFAT disk image on a loop device, mounted through FUSE, as an SD card
+// or a USB drive is; remount() unmounts it and mounts it again, after which
+// the driver has numbered its files afresh.
+class ExfatDisk {
+public:
+    ExfatDisk()
+    {
+        if (::geteuid() != 0) {
+            m_reason = QStringLiteral("mounting an exFAT image needs root");
+            return;
+        }
+        if (QStandardPaths::findExecutable("mount.exfat-fuse", {"/usr/sbin", "/sbin"}).isEmpty()
+            || QStandardPaths::findExecutable("mkfs.exfat", {"/usr/sbin", "/sbin"}).isEmpty()) {
+            m_reason = QStringLiteral("mount.exfat-fuse or mkfs.exfat is not installed (packages exfat-fuse, exfatprogs)");
+            return;
+        }
+        const QString image = m_dir.filePath("disk.img");
+        QFile file(image);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(64 << 20)) {
+            m_reason = QStringLiteral("cannot make the disk image");
+            return;
+        }
+        file.close();
+        QDir(m_dir.path()).mkdir("mnt");
+        QProcess losetup;
+        losetup.start("losetup", {"-f", "--show", image});
+        losetup.waitForFinished(-1);
+        m_device = QString::fromLocal8Bit(losetup.readAllStandardOutput()).trimmed();
+        if (losetup.exitCode() != 0 || m_device.isEmpty()) {
+            m_reason = QStringLiteral("no loop device here");
+            return;
+        }
+        if (quiet("mkfs.exfat", {m_device}) != 0) {
+            m_reason = QStringLiteral("mkfs.exfat failed");
+            return;
+        }
+        m_mounted = mount();
+        if (!m_mounted)
+            m_reason = QStringLiteral("mount.exfat-fuse failed (no FUSE here?)");
+    }
+    ~ExfatDisk()
+    {
+        if (m_mounted)
+            quiet("umount", {mount_point()});
+        if (!m_device.isEmpty())
+            quiet("losetup", {"-d", m_device});
+    }
+    bool mounted() const { return m_mounted; }
+    const QString& reason() const { return m_reason; }
+    Path path() const { return mount_point().toStdString(); }
+    bool remount()
+    {
+        m_mounted = quiet("umount", {mount_point()}) == 0 && mount();
+        return m_mounted;
+    }
+
+private:
+    QString mount_point() const { return m_dir.filePath("mnt"); }
+    bool mount() { return quiet("mount.exfat-fuse", {"-o", "nonempty", m_device, mount_point()}) == 0; }
+    static int quiet(const QString& program, const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(-1);
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_device;
+    bool m_mounted = false;
+    QString m_reason;
 };
 
 // What a FAT or exFAT disk does on its next mount: every file gets a new
@@ -290,6 +366,8 @@ private slots:
     void rename_by_placeholder();
     void nothing_to_recover();
     void recovery_leaves_a_replaced_file();
+    void killed_on_exfat_then_remounted_data();
+    void killed_on_exfat_then_remounted();
     void run_sequences_data();
     void run_sequences();
     void undo_with_a_locked_file();
@@ -649,6 +727,49 @@ void TestJournal::recovery_leaves_a_replaced_file()
     QCOMPARE(listing(contents_of(folder)), QStringLiteral("b.jpg=b"));
     fs::remove(scratch.path.parent_path() / ("moved-away-" + std::to_string(::getpid())));
     QVERIFY(!has_interrupted_run(folder));
+}
+
+void TestJournal::killed_on_exfat_then_remounted_data()
+{
+    QTest::addColumn<bool>("undo");
+    QTest::addColumn<QString>("stop");
+    // exFAT has neither a no-replace rename nor hard links: every move goes
+    // by way of a placeholder (two for the journal's probe, one to put it in
+    // place, then one per move).
+    for (const char* stop : {"journal-written:1", "placeholder:3", "placeholder:9", "staged:12", "placeholder:20",
+                             "renamed:12", "record-written:1"})
+        QTest::newRow(qPrintable(QStringLiteral("rename: %1").arg(stop))) << false << stop;
+    for (const char* stop : {"placeholder:5", "undo-staged:7", "placeholder:20", "undo-renamed:7"})
+        QTest::newRow(qPrintable(QStringLiteral("undo: %1").arg(stop))) << true << stop;
+}
+
+void TestJournal::killed_on_exfat_then_remounted()
+{
+    QFETCH(bool, undo);
+    QFETCH(QString, stop);
+    ExfatDisk disk;
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.reason()));
+    const Path folder = disk.path();
+    const Files fixture = make_fixture(folder, true);
+    const auto times = times_of(folder);
+    if (undo)
+        QVERIFY(run_child("rename", folder).startsWith("processed=12 skipped=0 undo_written=1"));
+
+    Child child(undo ? "undo" : "rename", folder, stop.toStdString());
+    QVERIFY2(child.stopped(), "the child ended before its stop point");
+    child.kill_now();
+    QVERIFY(disk.remount());
+
+    QVERIFY(has_interrupted_run(folder));
+    QVERIFY2(all_findable(folder, fixture), qPrintable(listing(contents_of(folder))));
+    const RunResult r = recover(folder);
+    QVERIFY2(r.problems.isEmpty(), qPrintable(r.problems.join('\n')));
+    QVERIFY(!has_interrupted_run(folder));
+    QVERIFY(disk.remount()); // what recovery did is on the disk
+    QCOMPARE(listing(contents_of(folder)), listing(fixture));
+    QVERIFY(contents_of(folder) == fixture);
+    QVERIFY(times_of(folder) == times);
 }
 
 void TestJournal::run_sequences_data()
