@@ -172,7 +172,14 @@ inline constexpr qint64 MAX_UNDO_RECORD_BYTES = qint64(128) << 20;
 Path unique_folder(const Path& parent, const QString& name);
 Path copy_folder_for(const Path& source_folder);
 // Throws FileError when the destination folder cannot be created.
-RunResult apply_copy(const Plan& items, const Path& destination, bool fix_dates, const ProgressFn& on_progress = {});
+// `flush`: the copies are made durable at the end with one call for the
+// whole folder (see flush_copies); false for a caller that copies one folder
+// in several calls and flushes once itself.
+RunResult apply_copy(const Plan& items, const Path& destination, bool fix_dates, const ProgressFn& on_progress = {},
+                     bool flush = true);
+// One flush of the file system that holds `destination` when files were
+// copied into it; a failure adds its problem line.
+void flush_copies(const Path& destination, RunResult& result);
 RunResult apply_rename_in_place(const Plan& items, const Path& folder, bool fix_dates,
                                 const ProgressFn& on_progress = {});
 

@@ -284,7 +284,17 @@ static void _count_done(const Item& item, bool fix_dates, const Path& result_fil
         ++result.without_dates;
 }
 
-RunResult apply_copy(const Plan& items, const Path& destination, bool fix_dates, const ProgressFn& on_progress)
+void flush_copies(const Path& destination, RunResult& result)
+{
+    if (result.processed == 0)
+        return;
+    if (const int code = platform_fs::sync_file_system(destination))
+        result.problems << paths::name(destination)
+                + QStringLiteral(": the copies could not be flushed to the disk (%1)").arg(_system_message(code));
+}
+
+RunResult apply_copy(const Plan& items, const Path& destination, bool fix_dates, const ProgressFn& on_progress,
+                     bool flush)
 {
     RunResult result;
     result.destination = destination;
@@ -311,11 +321,8 @@ RunResult apply_copy(const Plan& items, const Path& destination, bool fix_dates,
     }
     // One flush for the whole folder, before the run says "copied": a power
     // cut soon after must not leave empty copies.
-    if (result.processed > 0) {
-        if (const int code = platform_fs::sync_file_system(destination))
-            result.problems << paths::name(destination)
-                    + QStringLiteral(": the copies could not be flushed to the disk (%1)").arg(_system_message(code));
-    }
+    if (flush)
+        flush_copies(destination, result);
     return result;
 }
 
