@@ -379,29 +379,51 @@ int sync_file_system(const Path& folder)
     return code;
 }
 
-int read_head(const Path& path, std::size_t max, Head& out)
+// A link's own status and the text it holds.
+static int _read_link_head(const Path& path, std::size_t max, Head& out, struct stat& st)
 {
-    struct stat st;
     if (::lstat(path.c_str(), &st) != 0)
         return _errno_or_io();
-    out = Head{};
     out.link = S_ISLNK(st.st_mode);
     out.regular = S_ISREG(st.st_mode);
-    if (!out.link && !out.regular)
-        return S_ISDIR(st.st_mode) ? NOT_A_FILE_FOLDER : NOT_A_FILE_OTHER;
+    if (!out.link) // changed since the open: no more a link
+        return EAGAIN;
     out.bytes.resize(max);
-    if (out.link) {
-        const ssize_t n = ::readlink(path.c_str(), out.bytes.data(), max);
-        if (n < 0)
+    const ssize_t n = ::readlink(path.c_str(), out.bytes.data(), max);
+    if (n < 0)
+        return _errno_or_io();
+    out.bytes.resize(size_t(n));
+    return 0;
+}
+
+int read_head(const Path& path, std::size_t max, Head& out)
+{
+    out = Head{};
+    struct stat st;
+    // Opened first, never through a link (one call fewer for every photo);
+    // O_NONBLOCK: a fifo under the name never blocks.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0 && (errno == EACCES || errno == EPERM)) {
+        // Unreadable, yet it can be renamed: known by its status alone.
+        if (::lstat(path.c_str(), &st) != 0)
             return _errno_or_io();
-        out.bytes.resize(size_t(n));
+        out.link = S_ISLNK(st.st_mode);
+        out.regular = S_ISREG(st.st_mode);
+        if (!out.link && !out.regular)
+            return S_ISDIR(st.st_mode) ? NOT_A_FILE_FOLDER : NOT_A_FILE_OTHER;
+    } else if (fd < 0) {
+        if (errno != ELOOP && errno != EMLINK)
+            return _errno_or_io();
+        if (const int code = _read_link_head(path, max, out, st))
+            return code;
     } else {
-        // O_NONBLOCK: a fifo put in its place since the lstat never blocks the read.
-        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0)
-            return _errno_or_io();
+        int code = ::fstat(fd, &st) != 0 ? _errno_or_io()
+            : S_ISREG(st.st_mode)        ? 0
+            : S_ISDIR(st.st_mode)        ? NOT_A_FILE_FOLDER
+                                         : NOT_A_FILE_OTHER;
+        out.regular = code == 0;
+        out.bytes.resize(max);
         size_t got = 0;
-        int code = ::fstat(fd, &st) != 0 ? _errno_or_io() : S_ISREG(st.st_mode) ? 0 : NOT_A_FILE_OTHER;
         while (!code && got < max) {
             const ssize_t n = ::read(fd, out.bytes.data() + got, max - got);
             if (n < 0 && errno == EINTR)
