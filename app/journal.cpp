@@ -4,6 +4,7 @@
 #include "config.h"
 #include "platform_fs.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <set>
 
 namespace journal {
 
@@ -58,7 +60,7 @@ bool is_own_file_name(const QString& name)
 {
     const QString lower = name.toLower();
     for (const QString& own : {config::UNDO_FILENAME, JOURNAL_FILENAME}) {
-        if (lower == own || (lower.startsWith(own + QLatin1Char('.')) && lower.endsWith(QStringLiteral(".tmp"))))
+        if (lower == own || lower.startsWith(own + QLatin1Char('.')))
             return true;
     }
     return false;
@@ -76,6 +78,22 @@ bool is_plain_name(const QString& name)
 #endif
     const Path path(paths::from_exact_text(name));
     return !path.has_root_path() && path == path.filename();
+}
+
+int identify(const Path& path, Identity& out, bool* link)
+{
+    platform_fs::Head head;
+    if (const int code = platform_fs::read_head(path, HEAD_BYTES, head))
+        return code;
+    if (link)
+        *link = head.link;
+    out.ino = head.id.inode;
+    out.size = head.size;
+    out.mtime = double(head.mtime_sec) + double(head.mtime_nsec) / 1e9;
+    out.head = QCryptographicHash::hash(QByteArrayView(head.bytes.data(), qsizetype(head.bytes.size())),
+                                        QCryptographicHash::Md5)
+                   .toHex();
+    return 0;
 }
 
 // ---- JSON text
@@ -127,6 +145,7 @@ struct Writer::Impl {
     Path folder;
     Kind kind;
     QString token;
+    QString previous;
     Path temporary;
     platform_fs::NewFile file;
     QByteArray text;
@@ -135,7 +154,8 @@ struct Writer::Impl {
     bool committed = false;
 };
 
-Writer::Writer(const Path& folder, Kind kind, const QString& token) : d(new Impl{folder, kind, token, {}, {}, {}})
+Writer::Writer(const Path& folder, Kind kind, const QString& token, const QString& previous)
+    : d(new Impl{folder, kind, token, previous, {}, {}, {}})
 {
     d->temporary = folder / paths::from_qstring(JOURNAL_FILENAME + QLatin1Char('.') + token + QStringLiteral(".tmp"));
     d->text.reserve(CHUNK + 4096);
@@ -159,14 +179,25 @@ int Writer::begin()
 {
     if ((d->error = d->file.create(d->temporary)))
         return d->error;
+    // Moving the empty journal to a name of its own and back shows how this
+    // disk renames, before anything else moves.
+    platform_fs::RenameMethod method = platform_fs::RenameMethod::native;
+    const Path spare = d->folder / paths::from_qstring(JOURNAL_FILENAME + QLatin1Char('.') + d->token
+                                                       + QStringLiteral(".probe.tmp"));
+    if ((d->error = platform_fs::probe_rename_method(d->temporary, spare, method)))
+        return d->error;
     d->text += "{\n \"journal\": \"";
     d->text += _kind_text(d->kind);
     d->text += "\",\n \"folder\": " + json_string(paths::exact_text(d->folder.native()));
-    d->text += ",\n \"token\": " + json_string(d->token) + ",\n \"files\": [";
+    d->text += ",\n \"token\": " + json_string(d->token);
+    d->text += ",\n \"placeholder\": ";
+    d->text += method == platform_fs::RenameMethod::placeholder ? "true" : "false";
+    d->text += ",\n \"previous\": " + json_string(d->previous) + ",\n \"files\": [";
     return _flush(false);
 }
 
-int Writer::add(const QString& old_name, const QString& temp_name, const QString& new_name, std::uint64_t ino)
+int Writer::add(const QString& old_name, const QString& temp_name, const QString& new_name, const Identity& id,
+                double mtime)
 {
     if (d->error)
         return d->error;
@@ -179,8 +210,14 @@ int Writer::add(const QString& old_name, const QString& temp_name, const QString
     d->text += json_string(new_name);
     // As text: an inode may need all 64 bits, more than a JSON number keeps exactly.
     d->text += ", \"ino\": \"";
-    d->text += QByteArray::number(qulonglong(ino));
-    d->text += "\"}";
+    d->text += QByteArray::number(qulonglong(id.ino));
+    d->text += "\", \"size\": ";
+    d->text += QByteArray::number(qlonglong(id.size));
+    d->text += ", \"head\": \"";
+    d->text += id.head;
+    d->text += "\", \"mtime\": ";
+    d->text += json_number(mtime);
+    d->text += "}";
     return _flush(false);
 }
 
@@ -201,29 +238,54 @@ int Writer::commit()
 
 namespace {
 
-std::optional<Path::string_type> _name(const QJsonObject& entry, const char* key)
-{
-    const QJsonValue value = entry.value(QLatin1String(key));
-    if (!value.isString() || !is_plain_name(value.toString()) || is_own_file_name(value.toString()))
-        return std::nullopt;
-    return paths::from_exact_text(value.toString());
-}
-
-std::optional<Entry> _entry(const QJsonValue& value)
+// Why the entry does not fit a journal of `kind` with `token`; empty when it does.
+QString _entry_fault(const QJsonValue& value, Kind kind, const QString& token, Entry& out)
 {
     const QJsonObject object = value.toObject();
-    auto old_name = _name(object, "old");
-    auto temp_name = _name(object, "temp");
-    auto new_name = _name(object, "new");
-    if (!old_name || !temp_name || !new_name || is_temporary_name(object.value(QLatin1String("old")).toString())
-        || !is_temporary_name(object.value(QLatin1String("temp")).toString()))
-        return std::nullopt;
-    Entry entry{std::move(*old_name), std::move(*temp_name), std::move(*new_name), std::nullopt};
+    QString names[3];
+    const char* keys[3] = {"old", "temp", "new"};
+    for (int i = 0; i < 3; ++i) {
+        const QJsonValue name = object.value(QLatin1String(keys[i]));
+        if (!name.isString() || !is_plain_name(name.toString()))
+            return QStringLiteral("an entry without a plain \"%1\" name").arg(QLatin1String(keys[i]));
+        if (is_own_file_name(name.toString()))
+            return QStringLiteral("an entry naming the program's own file %1").arg(name.toString());
+        names[i] = name.toString();
+    }
+    const QString own_prefix = (kind == Kind::undo ? QStringLiteral("__sorvaneundo_") : QStringLiteral("__sorvane_"))
+        + token + QLatin1Char('_');
+    if (is_temporary_name(names[0]))
+        return QStringLiteral("an entry whose name before is a temporary name");
+    if (!is_temporary_name(names[1]) || !names[1].startsWith(own_prefix))
+        return QStringLiteral("an entry whose temporary name is not of this %1").arg(QLatin1String(_kind_text(kind)));
+    if (names[2].startsWith(own_prefix) || (kind == Kind::rename && is_temporary_name(names[2])))
+        return QStringLiteral("an entry whose new name is a temporary name");
     bool ok = false;
     const qulonglong ino = object.value(QLatin1String("ino")).toString().toULongLong(&ok);
-    if (ok)
-        entry.ino = ino;
-    return entry;
+    if (!ok)
+        return QStringLiteral("an entry without its inode");
+    out = Entry{paths::from_exact_text(names[0]), paths::from_exact_text(names[1]), paths::from_exact_text(names[2]),
+                ino, std::nullopt, object.value(QLatin1String("mtime")).toDouble(0.0)};
+    const QJsonValue size = object.value(QLatin1String("size"));
+    const QJsonValue head = object.value(QLatin1String("head"));
+    if (size.isUndefined() && head.isUndefined())
+        return {};
+    if (!size.isDouble() || size.toDouble() < 0 || !head.isString() || head.toString().size() != 32)
+        return QStringLiteral("an entry with a damaged identity");
+    out.identity = Identity{ino, qint64(size.toDouble()), out.mtime, head.toString().toLatin1()};
+    return {};
+}
+
+// Two entries sharing a name they must hold alone.
+QString _duplicate_fault(const std::vector<Entry>& entries)
+{
+    std::set<Path::string_type> olds;
+    std::set<Path::string_type> temps;
+    for (const Entry& e : entries) {
+        if (!olds.insert(e.old_name).second || !temps.insert(e.temp_name).second)
+            return QStringLiteral("two entries with one name");
+    }
+    return {};
 }
 
 } // namespace
@@ -252,11 +314,26 @@ std::optional<Contents> read(const Path& folder)
     const QString token = top.value(QStringLiteral("token")).toString();
     if (token_shape.match(token).hasMatch())
         contents.token = token;
-    const QJsonArray files = top.value(QStringLiteral("files")).toArray();
-    contents.entries.reserve(size_t(files.size()));
-    for (const QJsonValue& value : files)
-        if (std::optional<Entry> entry = _entry(value))
-            contents.entries.push_back(std::move(*entry));
+    else
+        contents.fault = QStringLiteral("no token");
+    contents.placeholder = top.value(QStringLiteral("placeholder")).toBool(false);
+    const QString previous = top.value(QStringLiteral("previous")).toString();
+    if (!previous.isEmpty() && (!previous.startsWith(config::UNDO_FILENAME + QLatin1Char('.')) || !is_plain_name(previous)))
+        contents.fault = QStringLiteral("an earlier record of a name not its own");
+    contents.previous = previous;
+    const QJsonValue files = top.value(QStringLiteral("files"));
+    if (!files.isArray() && contents.fault.isEmpty())
+        contents.fault = QStringLiteral("no list of files");
+    contents.entries.reserve(size_t(files.toArray().size()));
+    for (const QJsonValue& value : files.toArray()) {
+        if (!contents.fault.isEmpty())
+            break;
+        Entry entry;
+        contents.fault = _entry_fault(value, contents.kind, contents.token, entry);
+        contents.entries.push_back(std::move(entry));
+    }
+    if (contents.fault.isEmpty())
+        contents.fault = _duplicate_fault(contents.entries);
     return contents;
 }
 

@@ -59,8 +59,9 @@ bool is_temporary_name(std::basic_string_view<Char> name)
 }
 bool is_temporary_name(const QString& name);
 
-// The undo record, the journal, or a half-written copy of either (letter case
-// ignored, as some file systems ignore it).
+// The undo record, the journal, a half-written copy of either or an earlier
+// record kept for a later undo (letter case ignored, as some file systems
+// ignore it).
 bool is_own_file_name(const QString& name);
 // One component naming something directly inside a folder: not empty, not
 // "." or "..", no separator, no NUL (on Windows no colon either).
@@ -75,20 +76,39 @@ QByteArray json_number(double value);
 
 enum class Kind { rename, undo };
 
+// What tells a file apart when its inode cannot be trusted (a FAT or exFAT
+// disk numbers its files afresh on each mount): its size and a hash of its
+// first bytes, read together with its inode and modification time.
+struct Identity {
+    std::uint64_t ino = 0;
+    std::int64_t size = 0;
+    double mtime = 0.0;  // seconds since the Unix epoch
+    QByteArray head;     // hexadecimal hash of the first HEAD_BYTES bytes
+};
+inline constexpr std::size_t HEAD_BYTES = 4096;
+// The entry under `path` itself (a link: the link, and `link` set); 0 or the
+// system's code.
+int identify(const Path& path, Identity& out, bool* link = nullptr);
+
 // Writes a journal: a temporary file in the folder, flushed, then moved to
 // JOURNAL_FILENAME (never over an existing journal) and the folder flushed.
 // The text is streamed out in pieces, never held whole. Errors are the
 // system's codes (0 = none); after the first error every call returns it.
 class Writer {
 public:
-    Writer(const Path& folder, Kind kind, const QString& token);
+    // `previous`: where the folder's record goes while this run lasts (a run
+    // that writes a record) or which earlier record comes back (an undo);
+    // empty when none.
+    Writer(const Path& folder, Kind kind, const QString& token, const QString& previous = {});
     ~Writer(); // an unfinished journal is removed
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
 
     int begin();
-    // Names as exact text (paths::exact_text); `ino` the file's inode.
-    int add(const QString& old_name, const QString& temp_name, const QString& new_name, std::uint64_t ino);
+    // Names as exact text (paths::exact_text); `mtime` the modification time
+    // the file has again under its old name (0: leave it).
+    int add(const QString& old_name, const QString& temp_name, const QString& new_name, const Identity& id,
+            double mtime);
     int commit();
 
 private:
@@ -101,7 +121,9 @@ struct Entry {
     Path::string_type old_name;  // where recovery puts the file: its name before the run
     Path::string_type temp_name;
     Path::string_type new_name;  // its name when the operation had ended
-    std::optional<std::uint64_t> ino;
+    std::uint64_t ino = 0;
+    std::optional<Identity> identity; // absent in a journal from before identities were kept
+    double mtime = 0.0;
 };
 
 struct Contents {
@@ -110,11 +132,16 @@ struct Contents {
     // The run's token, which the names of its own scratch files carry; empty
     // unless it has the shape the run gives it, so it can go into a file name.
     QString token;
+    // Files moved by way of an empty file made under the target name first:
+    // an empty file under one of the run's names may be the run's own.
+    bool placeholder = false;
+    QString previous; // see Writer
+    // Why the journal does not hold together (empty when it does): such a
+    // journal is kept and acted on in no way.
+    QString fault;
 };
 
-// The folder's journal, or nothing when it is missing or unreadable. Entries
-// whose names are not plain, name the program's own files, or hold a temporary
-// pattern where none belongs are left out.
+// The folder's journal, or nothing when it is missing or unreadable.
 std::optional<Contents> read(const Path& folder);
 
 // Removes the journal and flushes the folder; 0 or the system's code.

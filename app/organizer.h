@@ -119,6 +119,18 @@ int write_undo_record(const Path& folder, const std::vector<UndoEntry>& entries)
 // `token` names the file the record is written into before it takes its
 // place: a run's own token, so that recovery after a kill finds that file.
 int write_undo_record(const Path& folder, const std::vector<UndoEntry>& entries, const QString& token);
+// The same, and an earlier record of the folder first moves to `keep_earlier_as`
+// (from _next_earlier_record), so that it can come back when this one is undone.
+int write_undo_record(const Path& folder, const std::vector<UndoEntry>& entries, const QString& token,
+                      const QString& keep_earlier_as);
+// Earlier records: ".sorvane-undo.json.1" (the oldest), ".2", …; an undo that
+// puts every name back brings the newest of them back as the folder's record.
+QString _earlier_record_name(int k);
+// The name the folder's record takes when a new one is written; empty when
+// the folder has no record.
+QString _next_earlier_record(const Path& folder);
+// The newest earlier record's name; empty when none.
+QString _newest_earlier_record(const Path& folder);
 // Where the record is written before it takes its place.
 Path _undo_record_temporary(const Path& folder, const QString& token);
 bool has_undo(const Path& folder);
@@ -140,6 +152,17 @@ bool has_interrupted_run(const Path& folder);
 RunResult recover(const Path& folder);
 // The problem line's reason when a run or an undo meets an interrupted one.
 extern const QString INTERRUPTED_REASON;
+// Recovery's reasons: a journal that does not hold together (%1 says how);
+// a file under one of the run's names that is not the one it moved; a file
+// whose name from before another file holds (%1 that name).
+extern const QString UNSOUND_JOURNAL_REASON;
+extern const QString NOT_THE_FILE_REASON;
+extern const QString TAKEN_REASON;
+// Removes the journals a run left unfinished when it was cut off while
+// beginning one: empty ones, or all when `with_content`.
+void _remove_stray_journals(const Path& folder, bool with_content);
+// The reason when another process is renaming the folder (or undoing or recovering) at this moment.
+extern const QString ANOTHER_RUN_REASON;
 
 // The record's exact bytes: `folder_text` and `written` as they are to appear,
 // `line_end` the line separator ("\r\n" on Windows, "\n" elsewhere).
@@ -163,7 +186,14 @@ inline constexpr qint64 MAX_UNDO_RECORD_BYTES = qint64(128) << 20;
 Path unique_folder(const Path& parent, const QString& name);
 Path copy_folder_for(const Path& source_folder);
 // Throws FileError when the destination folder cannot be created.
-RunResult apply_copy(const Plan& items, const Path& destination, bool fix_dates, const ProgressFn& on_progress = {});
+// `flush`: the copies are made durable at the end with one call for the
+// whole folder (see flush_copies); false for a caller that copies one folder
+// in several calls and flushes once itself.
+RunResult apply_copy(const Plan& items, const Path& destination, bool fix_dates, const ProgressFn& on_progress = {},
+                     bool flush = true);
+// One flush of the file system that holds `destination` when files were
+// copied into it; a failure adds its problem line.
+void flush_copies(const Path& destination, RunResult& result);
 RunResult apply_rename_in_place(const Plan& items, const Path& folder, bool fix_dates,
                                 const ProgressFn& on_progress = {});
 

@@ -128,7 +128,8 @@ static int _fill_new_file(int in, const struct stat& st, int out)
 {
     if (!_copy_contents(in, out))
         return errno ? errno : EIO;
-    if (::fchmod(out, st.st_mode & 07777) != 0)
+    // A file system without permission bits (FAT through FUSE) has none to keep.
+    if (::fchmod(out, st.st_mode & 07777) != 0 && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP)
         return errno;
     const struct timespec times[2] = {st.st_atim, st.st_mtim};
     if (::futimens(out, times) != 0)
@@ -284,7 +285,17 @@ static void _count_done(const Item& item, bool fix_dates, const Path& result_fil
         ++result.without_dates;
 }
 
-RunResult apply_copy(const Plan& items, const Path& destination, bool fix_dates, const ProgressFn& on_progress)
+void flush_copies(const Path& destination, RunResult& result)
+{
+    if (result.processed == 0)
+        return;
+    if (const int code = platform_fs::sync_file_system(destination))
+        result.problems << paths::name(destination)
+                + QStringLiteral(": the copies could not be flushed to the disk (%1)").arg(_system_message(code));
+}
+
+RunResult apply_copy(const Plan& items, const Path& destination, bool fix_dates, const ProgressFn& on_progress,
+                     bool flush)
 {
     RunResult result;
     result.destination = destination;
@@ -309,6 +320,10 @@ RunResult apply_copy(const Plan& items, const Path& destination, bool fix_dates,
         if (on_progress)
             on_progress(++done);
     }
+    // One flush for the whole folder, before the run says "copied": a power
+    // cut soon after must not leave empty copies.
+    if (flush)
+        flush_copies(destination, result);
     return result;
 }
 
@@ -320,6 +335,7 @@ namespace {
 struct StagedItem {
     const Item* item;
     int companion = -1; // index into item->companions; -1 for the item's own file
+    bool unchanged = false; // its new name is the one it has: it stays where it is
 };
 
 const Path& _source(const StagedItem& s)
@@ -369,21 +385,19 @@ void _count_renamed(const Item& item, bool fix_dates, const Path& target, RunRes
     _count_done(item, false, target, result);
 }
 
-// The source as it is now: a regular file, or a link to one. Its inode, or a
-// FileError saying why it is no longer a photo to rename.
-std::uint64_t _check_source(const Path& source)
+// The source as it is now: a regular file, or a link to one. What identifies
+// it, or a FileError saying why it is no longer a photo to rename.
+journal::Identity _check_source(const Path& source)
 {
-    platform_fs::Status own;
+    journal::Identity id;
+    bool link = false;
+    int code = journal::identify(source, id, &link);
     platform_fs::Status named;
-    int code = platform_fs::status(source, false, own);
-    if (!code && own.link)
-        code = platform_fs::status(source, true, named);
-    const platform_fs::Status& what = own.link ? named : own;
-    if (!code && !what.regular)
-        code = what.folder ? platform_fs::NOT_A_FILE_FOLDER : platform_fs::NOT_A_FILE_OTHER;
+    if (!code && link && !(code = platform_fs::status(source, true, named)) && !named.regular)
+        code = named.folder ? platform_fs::NOT_A_FILE_FOLDER : platform_fs::NOT_A_FILE_OTHER;
     if (code)
         throw _file_error(QStringLiteral("Could not rename %1").arg(_quoted(source)), code);
-    return own.id.inode;
+    return id;
 }
 
 QString _folder_line(const Path& folder, const QString& reason)
@@ -398,8 +412,11 @@ bool _ready_file(StagedItem s, const QString& token, journal::Writer& writer,
 {
     const Path& source = _source(s);
     try {
-        const std::uint64_t ino = _check_source(source);
-        code = writer.add(paths::exact_name(source), _temporary_name(s, token), _new_name(s), ino);
+        const journal::Identity id = _check_source(source);
+        // A name that does not change is no rename: it goes in no journal and no record.
+        s.unchanged = _new_name(s) == paths::exact_name(source);
+        if (!s.unchanged)
+            code = writer.add(paths::exact_name(source), _temporary_name(s, token), _new_name(s), id, id.mtime);
         ready.push_back(s);
         return true;
     } catch (const FileError& error) {
@@ -412,10 +429,10 @@ bool _ready_file(StagedItem s, const QString& token, journal::Writer& writer,
 // each with its temporary name, every item followed by its companions. Sources
 // that are no longer files are skipped with their problem lines, an item's
 // companions with it. Nothing but `code` when the journal fails.
-std::vector<StagedItem> _plan_rename(const Plan& items, const Path& folder, const QString& token, RunResult& result,
-                                     int& code)
+std::vector<StagedItem> _plan_rename(const Plan& items, const Path& folder, const QString& token,
+                                     const QString& earlier, RunResult& result, int& code)
 {
-    journal::Writer writer(folder, journal::Kind::rename, token);
+    journal::Writer writer(folder, journal::Kind::rename, token, earlier);
     code = writer.begin();
     std::vector<StagedItem> ready;
     ready.reserve(items.size());
@@ -448,6 +465,11 @@ std::vector<StagedItem> _stage_items(std::vector<StagedItem> ready, const Path& 
         const bool own = s.companion < 0;
         if (!own && !item_staged)
             continue;
+        if (s.unchanged) {
+            staged.push_back(s);
+            item_staged = item_staged || own;
+            continue;
+        }
         try {
             _rename_noreplace(_source(s), _temporary(s, folder, token));
             staged.push_back(s);
@@ -503,10 +525,11 @@ bool _finish_file(const StagedItem& s, bool to_new_name, const Path& folder, con
 
 // The record, then the journal goes: until the record is durable, the
 // journal is the one list of the old names.
-void _close_run(const Path& folder, const std::vector<UndoEntry>& undo, const QString& token, RunResult& result)
+void _close_run(const Path& folder, const std::vector<UndoEntry>& undo, const QString& token,
+                const QString& earlier, RunResult& result)
 {
     if (!undo.empty()) {
-        if (const int code = write_undo_record(folder, undo, token)) {
+        if (const int code = write_undo_record(folder, undo, token, earlier)) {
             result.problems << _folder_line(
                 folder, QStringLiteral("the undo record could not be written (%1)").arg(_system_message(code)));
             return;
@@ -536,11 +559,19 @@ RunResult apply_rename_in_place(const Plan& items, const Path& folder, bool fix_
         refused.problems << _folder_line(folder, reason);
         return refused;
     };
+    // Held to the end: recovery and a second run can tell this run is alive.
+    platform_fs::FolderLock lock;
+    if (lock.acquire(folder) == platform_fs::LOCK_BUSY)
+        return refuse(ANOTHER_RUN_REASON);
     if (has_interrupted_run(folder))
         return refuse(INTERRUPTED_REASON);
+    _remove_stray_journals(folder, false);
     const QString token = _token();
+    const QString earlier = _next_earlier_record(folder);
     int code = 0;
-    std::vector<StagedItem> ready = _plan_rename(items, folder, token, result, code);
+    std::vector<StagedItem> ready = _plan_rename(items, folder, token, earlier, result, code);
+    if (code && has_interrupted_run(folder))
+        return refuse(ANOTHER_RUN_REASON); // another run, whose lock this system does not show, got there first
     if (code)
         return refuse(_system_message(code));
     platform_fs::stop_point("journal-written");
@@ -550,6 +581,15 @@ RunResult apply_rename_in_place(const Plan& items, const Path& folder, bool fix_
     int done = 0;
     bool item_renamed = false; // the companions that follow take new names only with their item
     for (const StagedItem& s : _stage_items(std::move(ready), folder, token, result)) {
+        if (s.unchanged) {
+            if (s.companion < 0) {
+                item_renamed = true; // in order as it is; its companions follow it
+                _count_done(*s.item, false, s.item->source, result);
+                if (on_progress)
+                    on_progress(++done);
+            }
+            continue;
+        }
         if (s.companion >= 0) {
             if (_finish_file(s, item_renamed, folder, token, undo, result))
                 ++result.companions;
@@ -565,7 +605,7 @@ RunResult apply_rename_in_place(const Plan& items, const Path& folder, bool fix_
         if (on_progress)
             on_progress(++done);
     }
-    _close_run(folder, undo, token, result);
+    _close_run(folder, undo, token, earlier, result);
     return result;
 }
 

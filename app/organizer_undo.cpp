@@ -21,6 +21,14 @@ namespace organizer {
 const QString NO_RECORD = QStringLiteral("There is no record of a change in this folder.");
 const QString INTERRUPTED_REASON =
     QStringLiteral("an earlier renaming here was cut off; its names must be put back first");
+const QString UNSOUND_JOURNAL_REASON =
+    QStringLiteral("the record of the interrupted run does not hold together (%1); it is kept, and no file was moved");
+const QString NOT_THE_FILE_REASON =
+    QStringLiteral("not the file that had this name when the run was cut off; left as it is, with the record of the "
+                   "run. Move it out of the folder, then put the names back again");
+const QString TAKEN_REASON =
+    QStringLiteral("its name from before, “%1”, is taken by another file; left as it is, with the record of the run");
+const QString ANOTHER_RUN_REASON = QStringLiteral("another Sorvane is renaming this folder right now");
 
 // ---- the record's text
 
@@ -109,7 +117,49 @@ int write_undo_record(const Path& folder, const std::vector<UndoEntry>& entries)
     return write_undo_record(folder, entries, _token());
 }
 
+QString _earlier_record_name(int k)
+{
+    return config::UNDO_FILENAME + QLatin1Char('.') + QString::number(k);
+}
+
+namespace {
+
+// Earlier records are numbered from 1, the oldest first; a probe of a name at a time.
+constexpr int MAX_EARLIER_RECORDS = 10000;
+
+bool _exists(const Path& path)
+{
+    platform_fs::Status st;
+    return platform_fs::status(path, false, st) == 0;
+}
+
+} // namespace
+
+QString _next_earlier_record(const Path& folder)
+{
+    if (!has_undo(folder))
+        return {};
+    for (int k = 1; k <= MAX_EARLIER_RECORDS; ++k)
+        if (!_exists(folder / paths::from_qstring(_earlier_record_name(k))))
+            return _earlier_record_name(k);
+    return {};
+}
+
+QString _newest_earlier_record(const Path& folder)
+{
+    int k = 0;
+    while (k < MAX_EARLIER_RECORDS && _exists(folder / paths::from_qstring(_earlier_record_name(k + 1))))
+        ++k;
+    return k ? _earlier_record_name(k) : QString();
+}
+
 int write_undo_record(const Path& folder, const std::vector<UndoEntry>& entries, const QString& token)
+{
+    return write_undo_record(folder, entries, token, {});
+}
+
+int write_undo_record(const Path& folder, const std::vector<UndoEntry>& entries, const QString& token,
+                      const QString& keep_earlier_as)
 {
     // Written beside the record and moved over it only when complete, so that a
     // failure part-way never spoils the record of an earlier run.
@@ -126,6 +176,11 @@ int write_undo_record(const Path& folder, const std::vector<UndoEntry>& entries,
                               });
     if (!code)
         code = file.finish();
+    // The earlier record steps aside under a name of its own, for the undo after this one.
+    if (!code && !keep_earlier_as.isEmpty() && has_undo(folder)) {
+        code = platform_fs::rename_noreplace(record, folder / paths::from_qstring(keep_earlier_as));
+        platform_fs::stop_point("record-pushed");
+    }
     if (!code && (code = platform_fs::replace_file(temporary, record)) != 0)
         platform_fs::remove_file(temporary);
     if (code)
@@ -193,10 +248,10 @@ struct Staged {
 };
 
 // An entry of the expected shape, or nothing. Names are exact text; an entry
-// naming the record, the journal or an undo's temporary name is refused, and
-// so is an old name of either temporary pattern (a file must not come back
-// under a name that no run takes for a photo). A new name of a rename's
-// temporary pattern is how a file stuck there is recorded.
+// naming the record or the journal is refused, and so is an old name of
+// either temporary pattern (a file must not come back under a name that no
+// run takes for a photo). A new name of a temporary pattern is how a file
+// stuck there is recorded.
 std::optional<UndoStep> _step_from(const QJsonValue& value)
 {
     const QJsonObject entry = value.toObject();
@@ -210,8 +265,7 @@ std::optional<UndoStep> _step_from(const QJsonValue& value)
     const auto usable = [](const QString& name) {
         return journal::is_plain_name(name) && !journal::is_own_file_name(name);
     };
-    if (!usable(step.new_name) || !usable(step.old_name) || journal::is_temporary_name(step.old_name)
-        || step.new_name.startsWith(QStringLiteral("__sorvaneundo_")))
+    if (!usable(step.new_name) || !usable(step.old_name) || journal::is_temporary_name(step.old_name))
         return std::nullopt;
     return step;
 }
@@ -221,35 +275,36 @@ Path _in(const Path& folder, const QString& exact)
     return folder / Path(paths::from_exact_text(exact));
 }
 
-// A regular file stands under the name (a link counts as what it names); its inode.
-std::optional<std::uint64_t> _regular_file(const Path& path)
+// A regular file stands under the name (a link counts as what it names); what identifies it.
+std::optional<journal::Identity> _regular_file(const Path& path)
 {
-    platform_fs::Status own;
+    journal::Identity id;
+    bool link = false;
+    if (journal::identify(path, id, &link) != 0)
+        return std::nullopt;
     platform_fs::Status named;
-    if (platform_fs::status(path, false, own) != 0)
+    if (link && (platform_fs::status(path, true, named) != 0 || !named.regular))
         return std::nullopt;
-    if (own.link && platform_fs::status(path, true, named) != 0)
-        return std::nullopt;
-    return (own.link ? named.regular : own.regular) ? std::optional(own.id.inode) : std::nullopt;
+    return id;
 }
 
 // The entries to put back, each with its temporary name, listed in the
 // journal before any file moves. Nothing when the journal cannot be written.
-std::vector<Staged> _plan_undo(const Path& folder, const QJsonArray& files, RunResult& result, int& code)
+std::vector<Staged> _plan_undo(const Path& folder, const QJsonArray& files, const QString& token,
+                               const QString& earlier, RunResult& result, int& code)
 {
-    const QString token = _token();
-    journal::Writer writer(folder, journal::Kind::undo, token);
+    journal::Writer writer(folder, journal::Kind::undo, token, earlier);
     code = writer.begin();
     std::vector<Staged> ready;
     for (qsizetype n = 0; n < files.size() && !code; ++n) {
         const std::optional<UndoStep> step = _step_from(files.at(n));
-        const std::optional<std::uint64_t> ino = step ? _regular_file(_in(folder, step->new_name)) : std::nullopt;
-        if (!ino) {
+        const std::optional<journal::Identity> id = step ? _regular_file(_in(folder, step->new_name)) : std::nullopt;
+        if (!id) {
             ++result.skipped;
             continue;
         }
         const QString temporary = journal::undo_temporary_name(token, n);
-        code = writer.add(step->old_name, temporary, step->new_name, *ino);
+        code = writer.add(step->old_name, temporary, step->new_name, *id, step->mtime);
         ready.push_back(Staged{*step, _in(folder, temporary)});
     }
     if (!code)
@@ -259,8 +314,24 @@ std::vector<Staged> _plan_undo(const Path& folder, const QJsonArray& files, RunR
     return code ? std::vector<Staged>() : ready;
 }
 
-// First pass: every listed file that is there moves to a name no other file holds.
-std::vector<Staged> _stage(const Path& folder, std::vector<Staged> ready, RunResult& result)
+QString _quoted(const Path& path)
+{
+    return QLatin1Char('"') + paths::to_qstring(path) + QLatin1Char('"');
+}
+
+// The problem line of an entry that stays: the file under the name it has now.
+QString _kept_line(const Path& folder, const QString& current, const QString& old_name, int code)
+{
+    return _file_error(QStringLiteral("Could not rename %1 to %2")
+                           .arg(_quoted(_in(folder, current)), _quoted(_in(folder, old_name))),
+                       code)
+        .full_text();
+}
+
+// First pass: every listed file that is there moves to a name no other file
+// holds. One that cannot move stays in `kept`, for Undo to try again.
+std::vector<Staged> _stage(const Path& folder, std::vector<Staged> ready, RunResult& result,
+                           std::vector<UndoEntry>& kept)
 {
     std::vector<Staged> staged;
     staged.reserve(ready.size());
@@ -270,27 +341,34 @@ std::vector<Staged> _stage(const Path& folder, std::vector<Staged> ready, RunRes
             staged.push_back(std::move(s));
         } catch (const FileError& error) {
             ++result.skipped;
-            if (error.code() != ENOENT) // gone meanwhile is not worth a line; anything else says why
-                result.problems << error.full_text();
+            if (error.code() != ENOENT) { // gone meanwhile is not worth a line; anything else says why
+                result.problems << _kept_line(folder, s.step.new_name, s.step.old_name, error.code());
+                kept.push_back(UndoEntry{s.step.new_name, s.step.old_name, s.step.mtime});
+            }
         }
         platform_fs::stop_point("undo-staged");
     }
     return staged;
 }
 
-// Second pass: each staged file takes its old name and time back.
-void _give_back(const Path& folder, const Staged& s, RunResult& result)
+// Second pass: each staged file takes its old name and time back. One that
+// cannot goes back under its name from the run (or keeps its temporary one)
+// and stays in `kept`.
+void _give_back(const Path& folder, const Staged& s, RunResult& result, std::vector<UndoEntry>& kept)
 {
     const Path old_path = _in(folder, s.step.old_name);
     try {
         _rename_noreplace(s.temporary, old_path);
     } catch (const FileError& error) {
+        QString current = s.step.new_name;
         try {
             _rename_noreplace(s.temporary, _in(folder, s.step.new_name));
         } catch (const FileError&) {
+            current = paths::exact_name(s.temporary);
         }
         ++result.skipped;
-        result.problems << error.full_text();
+        result.problems << _kept_line(folder, current, s.step.old_name, error.code());
+        kept.push_back(UndoEntry{current, s.step.old_name, s.step.mtime});
         return;
     }
     try {
@@ -312,6 +390,11 @@ void _give_back(const Path& folder, const Staged& s, RunResult& result)
 RunResult undo_last_run(const Path& folder)
 {
     RunResult result;
+    platform_fs::FolderLock lock;
+    if (lock.acquire(folder) == platform_fs::LOCK_BUSY) {
+        result.problems << paths::name(folder) + QStringLiteral(": ") + ANOTHER_RUN_REASON;
+        return result;
+    }
     if (has_interrupted_run(folder)) {
         result.problems << paths::name(folder) + QStringLiteral(": ") + INTERRUPTED_REASON;
         return result;
@@ -322,7 +405,9 @@ RunResult undo_last_run(const Path& folder)
         return result;
     }
     int code = 0;
-    std::vector<Staged> ready = _plan_undo(folder, *files, result, code);
+    const QString token = _token();
+    const QString earlier = _newest_earlier_record(folder);
+    std::vector<Staged> ready = _plan_undo(folder, *files, token, earlier, result, code);
     if (code) {
         // Nothing was touched, and the record stays for a later try.
         result.skipped = int(files->size());
@@ -331,15 +416,25 @@ RunResult undo_last_run(const Path& folder)
         return result;
     }
     platform_fs::stop_point("undo-journal-written");
-    for (const Staged& s : _stage(folder, std::move(ready), result)) {
-        _give_back(folder, s, result);
+    std::vector<UndoEntry> kept;
+    for (const Staged& s : _stage(folder, std::move(ready), result, kept)) {
+        _give_back(folder, s, result, kept);
         platform_fs::stop_point("undo-renamed");
     }
     // The names first, then the record, then the journal: a cut anywhere
-    // leaves the journal until every name is back and the record gone.
+    // leaves the journal until every name is back and the record settled.
     platform_fs::sync_folder(folder);
-    platform_fs::remove_file(folder / paths::from_qstring(config::UNDO_FILENAME));
-    platform_fs::stop_point("undo-record-removed");
+    const Path record = folder / paths::from_qstring(config::UNDO_FILENAME);
+    if (!kept.empty()) {
+        // What could not be put back stays in the record, so that Undo can try again.
+        write_undo_record(folder, kept, token);
+    } else {
+        platform_fs::remove_file(record);
+        platform_fs::stop_point("undo-record-removed");
+        // The run before the one just undone can be undone next.
+        if (!earlier.isEmpty())
+            platform_fs::rename_noreplace(folder / paths::from_qstring(earlier), record);
+    }
     journal::remove(folder);
     result.destination = folder;
     return result;

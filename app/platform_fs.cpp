@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #ifdef __linux__
@@ -164,6 +165,65 @@ int rename_noreplace(const Path& from, const Path& to)
 int rename_by_placeholder(const Path& from, const Path& to)
 {
     return rename_noreplace(from, to);
+}
+
+int probe_rename_method(const Path& file, const Path& spare, RenameMethod& out)
+{
+    (void)file;
+    (void)spare;
+    out = RenameMethod::native; // MoveFileExW refuses a taken name on every file system
+    return 0;
+}
+
+int sync_file_system(const Path& folder)
+{
+    // A volume flush needs rights a user lacks; each copy's own flush is left to CopyFileW.
+    (void)folder;
+    return 0;
+}
+
+int read_head(const Path& path, std::size_t max, Head& out)
+{
+    const HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                 nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
+                                 nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return _last_error();
+    BY_HANDLE_FILE_INFORMATION info;
+    int code = GetFileInformationByHandle(h, &info) ? 0 : _last_error();
+    if (!code) {
+        out = Head{};
+        out.id = FileId{info.dwVolumeSerialNumber, (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow};
+        out.link = (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+        out.regular = !out.link && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+        if (!out.link && !out.regular)
+            code = NOT_A_FILE_FOLDER;
+        out.size = std::int64_t((std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
+        const long long ticks = (long long)((ULONGLONG(info.ftLastWriteTime.dwHighDateTime) << 32)
+                                            | info.ftLastWriteTime.dwLowDateTime)
+            - 116444736000000000LL;
+        out.mtime_sec = ticks / 10000000LL;
+        out.mtime_nsec = long(ticks % 10000000LL) * 100;
+    }
+    if (!code && out.regular) {
+        out.bytes.resize(max);
+        DWORD got = 0;
+        if (!ReadFile(h, out.bytes.data(), DWORD(max), &got, nullptr))
+            code = _last_error();
+        out.bytes.resize(got);
+    }
+    CloseHandle(h);
+    return code;
+}
+
+const int LOCK_BUSY = ERROR_LOCK_VIOLATION;
+
+FolderLock::~FolderLock() = default;
+
+int FolderLock::acquire(const Path& folder)
+{
+    (void)folder; // not yet on Windows: the journal alone stands for a run there
+    return 0;
 }
 
 int replace_file(const Path& from, const Path& to)
@@ -315,18 +375,32 @@ static bool _not_offered(int code)
     return code == EINVAL || code == ENOSYS || code == ENOTSUP || code == EOPNOTSUPP;
 }
 
-int rename_noreplace(const Path& from, const Path& to)
+// The test switch that forces the last resort; read once.
+static bool _forced_placeholder()
 {
+    static const bool forced = std::getenv("SORVANE_TEST_PLACEHOLDER") != nullptr;
+    return forced;
+}
+
+static int _rename_noreplace(const Path& from, const Path& to, RenameMethod& used)
+{
+    used = RenameMethod::placeholder;
+    if (_forced_placeholder())
+        return rename_by_placeholder(from, to);
+    used = RenameMethod::native;
     const int code = _native_noreplace(from, to);
     if (!_not_offered(code))
         return code;
     // A hard link under the new name fails on a taken name just as atomically;
     // dropping the old name then completes the move. linkat without flags links
     // a symbolic link itself, not what it names.
+    used = RenameMethod::link;
     if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) != 0) {
         const int link_code = _errno_or_io();
-        if (link_code == EPERM || _not_offered(link_code) || link_code == EMLINK)
+        if (link_code == EPERM || _not_offered(link_code) || link_code == EMLINK) {
+            used = RenameMethod::placeholder;
             return rename_by_placeholder(from, to);
+        }
         return link_code;
     }
     if (::unlink(from.c_str()) != 0) {
@@ -335,6 +409,20 @@ int rename_noreplace(const Path& from, const Path& to)
         return unlink_code;
     }
     return 0;
+}
+
+int rename_noreplace(const Path& from, const Path& to)
+{
+    RenameMethod used;
+    return _rename_noreplace(from, to, used);
+}
+
+int probe_rename_method(const Path& file, const Path& spare, RenameMethod& out)
+{
+    if (const int code = _rename_noreplace(file, spare, out))
+        return code;
+    RenameMethod back;
+    return _rename_noreplace(spare, file, back);
 }
 
 int rename_by_placeholder(const Path& from, const Path& to)
@@ -347,6 +435,7 @@ int rename_by_placeholder(const Path& from, const Path& to)
     ::close(fd);
     if (!known)
         return _errno_or_io(); // cannot tell it is ours any more: left alone
+    stop_point("placeholder");
     if (::rename(from.c_str(), to.c_str()) == 0)
         return 0;
     const int code = _errno_or_io();
@@ -418,6 +507,115 @@ int sync_folder(const Path& folder)
         return _errno_or_io();
     const int code = ::fsync(fd) == 0 ? 0 : _errno_or_io();
     ::close(fd);
+    return code;
+}
+
+int sync_file_system(const Path& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return _errno_or_io();
+#ifdef __linux__
+    const int code = ::syncfs(fd) == 0 ? 0 : _errno_or_io();
+#else
+    ::sync();
+    const int code = ::fsync(fd) == 0 ? 0 : _errno_or_io();
+#endif
+    ::close(fd);
+    return code;
+}
+
+// A link's own status and the text it holds.
+static int _read_link_head(const Path& path, std::size_t max, Head& out, struct stat& st)
+{
+    if (::lstat(path.c_str(), &st) != 0)
+        return _errno_or_io();
+    out.link = S_ISLNK(st.st_mode);
+    out.regular = S_ISREG(st.st_mode);
+    if (!out.link) // changed since the open: no more a link
+        return EAGAIN;
+    out.bytes.resize(max);
+    const ssize_t n = ::readlink(path.c_str(), out.bytes.data(), max);
+    if (n < 0)
+        return _errno_or_io();
+    out.bytes.resize(size_t(n));
+    return 0;
+}
+
+int read_head(const Path& path, std::size_t max, Head& out)
+{
+    out = Head{};
+    struct stat st;
+    // Opened first, never through a link (one call fewer for every photo);
+    // O_NONBLOCK: a fifo under the name never blocks.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0 && (errno == EACCES || errno == EPERM)) {
+        // Unreadable, yet it can be renamed: known by its status alone.
+        if (::lstat(path.c_str(), &st) != 0)
+            return _errno_or_io();
+        out.link = S_ISLNK(st.st_mode);
+        out.regular = S_ISREG(st.st_mode);
+        if (!out.link && !out.regular)
+            return S_ISDIR(st.st_mode) ? NOT_A_FILE_FOLDER : NOT_A_FILE_OTHER;
+    } else if (fd < 0) {
+        if (errno != ELOOP && errno != EMLINK)
+            return _errno_or_io();
+        if (const int code = _read_link_head(path, max, out, st))
+            return code;
+    } else {
+        int code = ::fstat(fd, &st) != 0 ? _errno_or_io()
+            : S_ISREG(st.st_mode)        ? 0
+            : S_ISDIR(st.st_mode)        ? NOT_A_FILE_FOLDER
+                                         : NOT_A_FILE_OTHER;
+        out.regular = code == 0;
+        out.bytes.resize(max);
+        size_t got = 0;
+        while (!code && got < max) {
+            const ssize_t n = ::read(fd, out.bytes.data() + got, max - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                code = _errno_or_io();
+            if (n <= 0)
+                break;
+            got += size_t(n);
+        }
+        ::close(fd);
+        if (code)
+            return code;
+        out.bytes.resize(got);
+    }
+    out.id = FileId{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+    out.size = std::int64_t(st.st_size);
+    out.mtime_sec = std::int64_t(st.st_mtim.tv_sec);
+    out.mtime_nsec = long(st.st_mtim.tv_nsec);
+    return 0;
+}
+
+const int LOCK_BUSY = EWOULDBLOCK;
+
+FolderLock::~FolderLock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd); // the lock goes with the descriptor
+}
+
+int FolderLock::acquire(const Path& folder)
+{
+    if (m_fd < 0)
+        m_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_fd < 0)
+        return _errno_or_io();
+    // flock, not fcntl: it belongs to this descriptor, not to the process, so
+    // that two calls in one process see each other, and it dies with the process.
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+        return 0;
+    const int code = errno == EWOULDBLOCK ? LOCK_BUSY : errno == ENOLCK || errno == EINVAL || errno == ENOSYS ? 0
+                                                                                                       : _errno_or_io();
+    if (code) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
     return code;
 }
 

@@ -47,6 +47,12 @@ int rename_noreplace(const Path& from, const Path& to);
 // then renames over that file, which this call made itself; so nothing that
 // another program or an earlier run put there is ever replaced.
 int rename_by_placeholder(const Path& from, const Path& to);
+// How rename_noreplace moves files on a file system: which of its three ways.
+enum class RenameMethod { native, link, placeholder };
+// Finds the way by moving `file` (one of this program's own) to `spare` and
+// back. With SORVANE_TEST_PLACEHOLDER set in the environment, every
+// no-replace rename takes the placeholder way (a test switch).
+int probe_rename_method(const Path& file, const Path& spare, RenameMethod& out);
 // Renames `from` over `to` (a file this program owns, such as its record).
 int replace_file(const Path& from, const Path& to);
 int remove_file(const Path& path);
@@ -78,6 +84,42 @@ std::wstring long_path(const Path& path);
 
 // Makes the folder's entries (renames, new and removed names) durable.
 int sync_folder(const Path& folder);
+// Makes everything written to the file system that holds `folder` durable, in
+// one call (syncfs on Linux); the end of a folder's copies.
+int sync_file_system(const Path& folder);
+
+// What identifies a file without its inode, read in one go: its size, its
+// modification time and its first bytes (for a link, the text it holds).
+struct Head {
+    FileId id;
+    bool regular = false;
+    bool link = false;
+    std::int64_t size = 0;
+    std::int64_t mtime_sec = 0;
+    long mtime_nsec = 0;
+    std::string bytes;
+};
+// The entry itself, never what a link names; a folder or other kind is ENOENT-like
+// NOT_A_FILE_FOLDER / NOT_A_FILE_OTHER.
+int read_head(const Path& path, std::size_t max, Head& out);
+
+// A lock on a folder that lives as long as this object and dies with the
+// process, so that a run in progress is told from one that was cut off.
+class FolderLock {
+public:
+    FolderLock() = default;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+    // 0, LOCK_BUSY when another process holds it, or the system's code.
+    int acquire(const Path& folder);
+
+private:
+#ifndef _WIN32
+    int m_fd = -1;
+#endif
+};
+extern const int LOCK_BUSY;
 
 // A file created for this call alone (never replacing one), written in pieces
 // and flushed to the disk before it is closed.

@@ -164,6 +164,9 @@ public:
     QFrame* recover_box = nullptr;
     QLabel* recover_text = nullptr;
     QPushButton* btn_recover = nullptr;
+    // The files the last recovery of `recover_left_root` could not place.
+    Path recover_left_root;
+    QStringList recover_left;
     QPlainTextEdit* problem_list = nullptr;
 
     // ---- folder intake

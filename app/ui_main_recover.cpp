@@ -55,10 +55,17 @@ void MainWindow::_show_recovery()
     const QString where = folders.size() == 1
                               ? QStringLiteral("in “%1”").arg(paths::name(folders.front()))
                               : QStringLiteral("in %1 folders here").arg(folders.size());
-    recover_text->setText(QStringLiteral("The last renaming of the photos %1 was cut off before it finished, "
-                                         "so some of them may still have a temporary name. "
-                                         "Put every name back before doing anything else with this folder.")
-                              .arg(where));
+    QString text = QStringLiteral("The last renaming of the photos %1 was cut off before it finished, "
+                                  "so some of them may still have a temporary name. "
+                                  "Put every name back before doing anything else with this folder.")
+                       .arg(where);
+    if (!recover_left.isEmpty() && recover_left_root == report->root) {
+        // what the last try left, so that the user can see what to move or close
+        text += QStringLiteral("\n\nStill to put back:\n") + recover_left.mid(0, PROBLEM_LINES_SHOWN).join(QLatin1Char('\n'));
+        if (recover_left.size() > PROBLEM_LINES_SHOWN)
+            text += QStringLiteral("\n…and %1 more").arg(recover_left.size() - PROBLEM_LINES_SHOWN);
+    }
+    recover_text->setText(text);
     summary_box->hide();
     destination_box->hide();
     nested_panel->hide();
@@ -77,6 +84,8 @@ void MainWindow::_recover()
         problems += result.problems;
     }
     const Path root = report->root;
+    recover_left_root = root;
+    recover_left = problems;
     if (problems.isEmpty()) {
         _message(QMessageBox::Information,
                  QStringLiteral("Every name is back: %1 photos have the names they had before.")

@@ -140,7 +140,7 @@ organizer::RunResult CopyPipeline::copy(organizer::Plan plan, const Path& target
     std::vector<std::exception_ptr> errors(copiers);
     const auto copy_slice = [&](std::size_t s) {
         try {
-            results[s] = organizer::apply_copy(slices[s], target, m_fix_dates, on_progress);
+            results[s] = organizer::apply_copy(slices[s], target, m_fix_dates, on_progress, false);
         } catch (...) {
             errors[s] = std::current_exception();
         }
@@ -173,6 +173,7 @@ organizer::RunResult CopyPipeline::copy(organizer::Plan plan, const Path& target
         total.companions += r.companions;
         total.problems += r.problems;
     }
+    organizer::flush_copies(target, total); // once for the folder, not once per slice
     return total;
 }
 

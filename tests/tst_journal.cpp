@@ -7,6 +7,7 @@
 // before the rename, byte for byte, with its contents intact.
 
 #include "config.h"
+#include "immutable.h"
 #include "journal.h"
 #include "organizer.h"
 #include "platform_fs.h"
@@ -15,6 +16,10 @@
 #include "small_fs.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +27,7 @@
 #include <csignal>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <fstream>
 #include <map>
 #include <set>
@@ -74,8 +80,9 @@ QString listing(const Files& files)
 // Twelve photos whose new names (style "plain") are one another's old names,
 // so that every file moves up one number, and one name that is not UTF-8.
 // With twins, two of them have a second file of their stem (a shot of two
-// files that share one number), fourteen files in all.
-Files make_fixture(const Path& folder, bool twins = false)
+// files that share one number), fourteen files in all. An exFAT disk takes
+// only UTF-8 names.
+Files make_fixture(const Path& folder, bool twins = false, bool utf8_only = false)
 {
     Files files;
     if (twins) {
@@ -86,10 +93,131 @@ Files make_fixture(const Path& folder, bool twins = false)
     for (int i = 1; i <= 10; ++i)
         files[QStringLiteral("%1_Photo.jpg").arg(i, 4, 10, QLatin1Char('0')).toStdString()] =
             "photo " + std::to_string(i) + std::string(size_t(i) * 100, char('a' + i));
-    files["caf\xe9.jpg"] = "latin-1 name";
-    for (const auto& [name, content] : files)
+    files[utf8_only ? "caf\xc3\xa9.jpg" : "caf\xe9.jpg"] = "latin-1 name";
+    long n = 0;
+    for (const auto& [name, content] : files) {
         write_file(folder / name, content);
+        const struct timespec times[2] = {{1600000000 + n, 0}, {1600000000 + n, 250000000}};
+        ::utimensat(AT_FDCWD, (folder / name).c_str(), times, 0);
+        ++n;
+    }
     return files;
+}
+
+// Each file's modification time, by name.
+std::map<std::string, std::pair<long, long>> times_of(const Path& folder)
+{
+    std::map<std::string, std::pair<long, long>> out;
+    for (const auto& [name, content] : contents_of(folder)) {
+        struct stat st{};
+        ::lstat((folder / name).c_str(), &st);
+        out[name] = {long(st.st_mtim.tv_sec), long(st.st_mtim.tv_nsec)};
+    }
+    return out;
+}
+
+// A folder on a tmpfs where one is at hand without root (/dev/shm), else the
+// usual temporary folder; emptied by exact names on the way out.
+struct ShmScratch {
+    QTemporaryDir dir{QDir("/dev/shm").exists() ? QStringLiteral("/dev/shm/sorvane-XXXXXX") : QString()};
+    Path path{dir.path().toStdString()};
+    ~ShmScratch()
+    {
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator(path, ignored))
+            fs::remove_all(entry.path(), ignored);
+    }
+};
+
+// An exFAT disk image on a loop device, mounted through FUSE, as an SD card
+// or a USB drive is; remount() unmounts it and mounts it again, after which
+// the driver has numbered its files afresh.
+class ExfatDisk {
+public:
+    ExfatDisk()
+    {
+        if (::geteuid() != 0) {
+            m_reason = QStringLiteral("mounting an exFAT image needs root");
+            return;
+        }
+        if (QStandardPaths::findExecutable("mount.exfat-fuse", {"/usr/sbin", "/sbin"}).isEmpty()
+            || QStandardPaths::findExecutable("mkfs.exfat", {"/usr/sbin", "/sbin"}).isEmpty()) {
+            m_reason = QStringLiteral("mount.exfat-fuse or mkfs.exfat is not installed (packages exfat-fuse, exfatprogs)");
+            return;
+        }
+        const QString image = m_dir.filePath("disk.img");
+        QFile file(image);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(64 << 20)) {
+            m_reason = QStringLiteral("cannot make the disk image");
+            return;
+        }
+        file.close();
+        QDir(m_dir.path()).mkdir("mnt");
+        QProcess losetup;
+        losetup.start("losetup", {"-f", "--show", image});
+        losetup.waitForFinished(-1);
+        m_device = QString::fromLocal8Bit(losetup.readAllStandardOutput()).trimmed();
+        if (losetup.exitCode() != 0 || m_device.isEmpty()) {
+            m_reason = QStringLiteral("no loop device here");
+            return;
+        }
+        if (quiet("mkfs.exfat", {m_device}) != 0) {
+            m_reason = QStringLiteral("mkfs.exfat failed");
+            return;
+        }
+        m_mounted = mount();
+        if (!m_mounted)
+            m_reason = QStringLiteral("mount.exfat-fuse failed (no FUSE here?)");
+    }
+    ~ExfatDisk()
+    {
+        if (m_mounted)
+            quiet("umount", {mount_point()});
+        if (!m_device.isEmpty())
+            quiet("losetup", {"-d", m_device});
+    }
+    bool mounted() const { return m_mounted; }
+    const QString& reason() const { return m_reason; }
+    Path path() const { return mount_point().toStdString(); }
+    bool remount()
+    {
+        m_mounted = quiet("umount", {mount_point()}) == 0 && mount();
+        return m_mounted;
+    }
+
+private:
+    QString mount_point() const { return m_dir.filePath("mnt"); }
+    bool mount() { return quiet("mount.exfat-fuse", {"-o", "nonempty", m_device, mount_point()}) == 0; }
+    static int quiet(const QString& program, const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(-1);
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_device;
+    bool m_mounted = false;
+    QString m_reason;
+};
+
+// What a FAT or exFAT disk does on its next mount: every file gets a new
+// inode number, with the same name, bytes and times.
+void renumber_files(const Path& folder)
+{
+    for (const auto& [name, content] : contents_of(folder)) {
+        const Path file = folder / name;
+        if (!fs::is_regular_file(fs::symlink_status(file)))
+            continue;
+        struct stat st{};
+        ::lstat(file.c_str(), &st);
+        const Path copy = folder / ".renumbering";
+        fs::copy_file(file, copy);
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        ::utimensat(AT_FDCWD, copy.c_str(), times, 0);
+        fs::rename(copy, file);
+    }
 }
 
 // ---- the child: one rename or undo, its result on standard output
@@ -98,10 +226,16 @@ int child_main(const char* mode, const char* folder_text)
 {
     const Path folder(folder_text);
     RunResult r;
-    if (std::strcmp(mode, "rename") == 0)
-        r = apply_rename_in_place(build_plan(scanner::list_media(folder), NAME_STYLE_PLAIN), folder, true);
-    else
+    if (std::strncmp(mode, "rename", 6) == 0) {
+        // "rename" numbers plainly; "rename-original" keeps each name after its number.
+        Plan plan = build_plan(scanner::list_media(folder),
+                               std::strcmp(mode, "rename") == 0 ? NAME_STYLE_PLAIN : NAME_STYLE_ORIGINAL);
+        for (Item& item : plan) // a capture time for every file, so that the run changes its dates
+            item.taken = LocalDateTime{2023, 7, 14, 12, 0, 0, 0};
+        r = apply_rename_in_place(plan, folder, true);
+    } else {
         r = undo_last_run(folder);
+    }
     std::printf("processed=%d skipped=%d undo_written=%d\n", r.processed, r.skipped, int(r.undo_written));
     for (const QString& line : r.problems)
         std::printf("problem: %s\n", line.toUtf8().constData());
@@ -113,14 +247,18 @@ struct Child {
     pid_t pid = -1;
     int out = -1;
 
-    Child(const char* mode, const Path& folder, const std::string& stop)
+    // `placeholder`: the child renames the last-resort way, as on a disk with
+    // neither a no-replace rename nor hard links.
+    Child(const char* mode, const Path& folder, const std::string& stop, bool placeholder = false)
     {
         std::vector<std::string> env_text;
         for (char** e = environ; *e; ++e)
-            if (std::strncmp(*e, "SORVANE_TEST_STOP=", 18) != 0)
+            if (std::strncmp(*e, "SORVANE_TEST_STOP=", 18) != 0 && std::strncmp(*e, "SORVANE_TEST_PLACEHOLDER=", 25) != 0)
                 env_text.emplace_back(*e);
         if (!stop.empty())
             env_text.push_back("SORVANE_TEST_STOP=" + stop);
+        if (placeholder)
+            env_text.push_back("SORVANE_TEST_PLACEHOLDER=1");
         std::vector<char*> envp;
         for (std::string& e : env_text)
             envp.push_back(e.data());
@@ -187,9 +325,9 @@ struct Child {
 };
 
 // Runs a child to its end (no stop point); its output.
-QString run_child(const char* mode, const Path& folder)
+QString run_child(const char* mode, const Path& folder, bool placeholder = false)
 {
-    Child child(mode, folder, "");
+    Child child(mode, folder, "", placeholder);
     if (child.stopped())
         return QStringLiteral("stopped unexpectedly");
     std::string text;
@@ -209,9 +347,10 @@ bool all_findable(const Path& folder, const Files& fixture)
         expected.insert(content);
     std::multiset<std::string> found;
     // The run's own hidden files (the record, the journal, a record still being
-    // written) are no photos; the check after recovery wants them gone.
+    // written) and its empty placeholders are no photos; the check after
+    // recovery wants them gone.
     for (const auto& [name, content] : contents_of(folder))
-        if (name.rfind(".sorvane-", 0) != 0)
+        if (name.rfind(".sorvane-", 0) != 0 && !content.empty())
             found.insert(content);
     return found == expected;
 }
@@ -235,45 +374,82 @@ private slots:
     void rename_by_placeholder();
     void nothing_to_recover();
     void recovery_leaves_a_replaced_file();
+    void killed_on_exfat_then_remounted_data();
+    void killed_on_exfat_then_remounted();
+    void run_sequences_data();
+    void run_sequences();
+    void undo_with_a_locked_file();
+    void live_run_is_left_alone();
+    void hostile_journals_data();
+    void hostile_journals();
 };
 
 void TestJournal::killed_then_recovered_data()
 {
     QTest::addColumn<bool>("undo");
     QTest::addColumn<QString>("stop");
+    QTest::addColumn<bool>("placeholder");
+    QTest::addColumn<bool>("renumber");
+    struct Point {
+        bool undo;
+        const char* name;
+        const char* stop;
+    };
     // A rename: journal on disk, during the first pass (first, middle, last
     // file), during the second pass, record written but journal not yet gone.
-    QTest::newRow("rename: journal written") << false << "journal-written:1";
-    QTest::newRow("rename: first staged") << false << "staged:1";
-    QTest::newRow("rename: half staged") << false << "staged:6";
-    QTest::newRow("rename: all staged") << false << "staged:14";
-    QTest::newRow("rename: first renamed") << false << "renamed:1";
-    QTest::newRow("rename: half renamed") << false << "renamed:6";
-    QTest::newRow("rename: all renamed") << false << "renamed:14";
-    QTest::newRow("rename: record part-written") << false << "record-piece:1";
-    QTest::newRow("rename: record written") << false << "record-written:1";
     // An undo after a finished rename, cut at the same kinds of moments.
-    QTest::newRow("undo: journal written") << true << "undo-journal-written:1";
-    QTest::newRow("undo: first staged") << true << "undo-staged:1";
-    QTest::newRow("undo: half staged") << true << "undo-staged:7";
-    QTest::newRow("undo: first renamed") << true << "undo-renamed:1";
-    QTest::newRow("undo: half renamed") << true << "undo-renamed:7";
-    QTest::newRow("undo: record removed") << true << "undo-record-removed:1";
+    const Point points[] = {
+        {false, "journal written", "journal-written:1"},   {false, "first staged", "staged:1"},
+        {false, "half staged", "staged:6"},                {false, "all staged", "staged:14"},
+        {false, "first renamed", "renamed:1"},             {false, "half renamed", "renamed:6"},
+        {false, "all renamed", "renamed:14"},              {false, "record part-written", "record-piece:1"},
+        {false, "record written", "record-written:1"},     {true, "journal written", "undo-journal-written:1"},
+        {true, "first staged", "undo-staged:1"},           {true, "half staged", "undo-staged:7"},
+        {true, "first renamed", "undo-renamed:1"},         {true, "half renamed", "undo-renamed:7"},
+        {true, "record removed", "undo-record-removed:1"},
+    };
+    // The same on a disk that moves files by way of an empty placeholder
+    // (cut also between making the placeholder and moving onto it: the probe
+    // of the journal makes two, then one per move), and on a disk that
+    // numbers its files afresh when mounted again.
+    for (const bool placeholder : {false, true}) {
+        for (const Point& p : points)
+            QTest::newRow(qPrintable(QStringLiteral("%1%2: %3").arg(placeholder ? "placeholder, " : "",
+                                                                     p.undo ? "undo" : "rename", p.name)))
+                << p.undo << p.stop << placeholder << false;
+    }
+    for (const char* stop : {"placeholder:3", "placeholder:9", "placeholder:16", "placeholder:27"})
+        QTest::newRow(qPrintable(QStringLiteral("placeholder, rename: cut at %1").arg(stop)))
+            << false << stop << true << false;
+    for (const char* stop : {"placeholder:3", "placeholder:5", "placeholder:20"})
+        QTest::newRow(qPrintable(QStringLiteral("placeholder, undo: cut at %1").arg(stop)))
+            << true << stop << true << false;
+    for (const char* stop : {"staged:6", "renamed:6", "record-written:1", "undo-staged:7", "undo-renamed:7"}) {
+        const bool undo = QByteArray(stop).startsWith("undo");
+        QTest::newRow(qPrintable(QStringLiteral("renumbered: %1").arg(stop))) << undo << stop << false << true;
+        QTest::newRow(qPrintable(QStringLiteral("renumbered, placeholder: %1").arg(stop)))
+            << undo << stop << true << true;
+    }
 }
 
 void TestJournal::killed_then_recovered()
 {
     QFETCH(bool, undo);
     QFETCH(QString, stop);
-    Scratch scratch;
+    QFETCH(bool, placeholder);
+    QFETCH(bool, renumber);
+    ShmScratch scratch;
     const Path folder = scratch.path;
     const Files fixture = make_fixture(folder, true);
+    const auto times = times_of(folder);
     if (undo)
-        QVERIFY(run_child("rename", folder).startsWith("processed=14 skipped=0 undo_written=1"));
+        QVERIFY(run_child("rename", folder, placeholder).startsWith("processed=14 skipped=0 undo_written=1"));
 
-    Child child(undo ? "undo" : "rename", folder, stop.toStdString());
+    Child child(undo ? "undo" : "rename", folder, stop.toStdString(), placeholder);
     QVERIFY2(child.stopped(), "the child ended before its stop point");
     child.kill_now();
+    if (renumber)
+        renumber_files(folder);
 
     QVERIFY(has_interrupted_run(folder));
     QVERIFY2(all_findable(folder, fixture), qPrintable(listing(contents_of(folder))));
@@ -289,10 +465,17 @@ void TestJournal::killed_then_recovered()
     QVERIFY2(r.problems.isEmpty(), qPrintable(r.problems.join('\n')));
     QCOMPARE(r.skipped, 0);
     QVERIFY(!has_interrupted_run(folder));
+    if (undo && stop == "placeholder:3") {
+        // cut while its journal took its place: the undo had not begun, and can be done now
+        QVERIFY(has_undo(folder));
+        QCOMPARE(undo_last_run(folder).processed, 12);
+    }
     // every name back byte for byte, every file's bytes intact; the record
     // the cut-off run wrote (or the undo was putting back) is gone with it
     QCOMPARE(listing(contents_of(folder)), listing(fixture));
     QVERIFY(contents_of(folder) == fixture);
+    // and every file's modification time from before the run
+    QVERIFY(times_of(folder) == times);
 }
 
 void TestJournal::full_disk_in_second_pass()
@@ -538,12 +721,234 @@ void TestJournal::recovery_leaves_a_replaced_file()
     write_file(folder / "x", "someone else's"); // made first, so that it cannot reuse the inode
     fs::rename(folder / "x", folder / "0001_Photo.jpg");
 
-    const RunResult r = recover(folder);
+    // Nothing is decided by deleting evidence: the journal stays until the
+    // user has moved the stranger away.
+    RunResult r = recover(folder);
     QCOMPARE(r.processed, 1);
-    QCOMPARE(r.problems, QStringList{"0001_Photo.jpg: not the file that had this name when the run was cut off; "
-                                     "left as it is"});
-    QCOMPARE(listing(contents_of(folder)), QStringLiteral("0001_Photo.jpg=someone else, b.jpg=b"));
+    QCOMPARE(r.problems, QStringList{"0001_Photo.jpg: " + NOT_THE_FILE_REASON});
+    QCOMPARE(listing(contents_of(folder)), QStringLiteral(".sorvane-journal.json={\n \"journal\", "
+                                                          "0001_Photo.jpg=someone else, b.jpg=b"));
+    QVERIFY(has_interrupted_run(folder));
+    fs::rename(folder / "0001_Photo.jpg", scratch.path.parent_path() / ("moved-away-" + std::to_string(::getpid())));
+    r = recover(folder);
+    QVERIFY2(r.problems.isEmpty(), qPrintable(r.problems.join('\n')));
+    QCOMPARE(listing(contents_of(folder)), QStringLiteral("b.jpg=b"));
+    fs::remove(scratch.path.parent_path() / ("moved-away-" + std::to_string(::getpid())));
     QVERIFY(!has_interrupted_run(folder));
+}
+
+void TestJournal::killed_on_exfat_then_remounted_data()
+{
+    QTest::addColumn<bool>("undo");
+    QTest::addColumn<QString>("stop");
+    // exFAT has neither a no-replace rename nor hard links: every move goes
+    // by way of a placeholder (two for the journal's probe, one to put it in
+    // place, then one per move).
+    for (const char* stop : {"journal-written:1", "placeholder:3", "placeholder:9", "staged:12", "placeholder:20",
+                             "renamed:12", "record-written:1"})
+        QTest::newRow(qPrintable(QStringLiteral("rename: %1").arg(stop))) << false << stop;
+    for (const char* stop : {"placeholder:5", "undo-staged:7", "placeholder:20", "undo-renamed:7"})
+        QTest::newRow(qPrintable(QStringLiteral("undo: %1").arg(stop))) << true << stop;
+}
+
+void TestJournal::killed_on_exfat_then_remounted()
+{
+    QFETCH(bool, undo);
+    QFETCH(QString, stop);
+    ExfatDisk disk;
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.reason()));
+    const Path folder = disk.path();
+    const Files fixture = make_fixture(folder, false, true);
+    const auto times = times_of(folder);
+    if (undo)
+        QVERIFY(run_child("rename", folder).startsWith("processed=12 skipped=0 undo_written=1"));
+
+    Child child(undo ? "undo" : "rename", folder, stop.toStdString());
+    QVERIFY2(child.stopped(), "the child ended before its stop point");
+    child.kill_now();
+    QVERIFY(disk.remount());
+
+    QVERIFY(has_interrupted_run(folder));
+    QVERIFY2(all_findable(folder, fixture), qPrintable(listing(contents_of(folder))));
+    const RunResult r = recover(folder);
+    QVERIFY2(r.problems.isEmpty(), qPrintable(r.problems.join('\n')));
+    QVERIFY(!has_interrupted_run(folder));
+    QVERIFY(disk.remount()); // what recovery did is on the disk
+    QCOMPARE(listing(contents_of(folder)), listing(fixture));
+    QVERIFY(contents_of(folder) == fixture);
+    QVERIFY(times_of(folder) == times);
+}
+
+void TestJournal::run_sequences_data()
+{
+    QTest::addColumn<QString>("first_style");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("stop");
+    QTest::newRow("same style twice") << "rename" << "rename" << "";
+    QTest::newRow("original style, then plain") << "rename-original" << "rename" << "";
+    for (const char* stop : {"journal-written:1", "staged:6", "renamed:6", "record-piece:1", "record-pushed:1",
+                             "record-written:1"})
+        QTest::newRow(qPrintable(QStringLiteral("second run cut at %1").arg(stop)))
+            << "rename-original" << "rename" << stop;
+}
+
+// Two runs, the second perhaps cut off and recovered: the folder is then as
+// the first run left it, its record byte for byte; Undo gives back the names
+// from before the first run, and a further Undo finds nothing.
+void TestJournal::run_sequences()
+{
+    QFETCH(QString, first_style);
+    QFETCH(QString, second);
+    QFETCH(QString, stop);
+    ShmScratch scratch;
+    const Path folder = scratch.path;
+    const Files fixture = make_fixture(folder);
+    const auto times = times_of(folder);
+    QVERIFY(run_child(first_style.toLatin1().constData(), folder).startsWith("processed=12 skipped=0 undo_written=1"));
+    const Files first = contents_of(folder);
+
+    if (stop.isEmpty()) {
+        const QString out = run_child(second.toLatin1().constData(), folder);
+        QVERIFY2(out.startsWith("processed=12 skipped=0"), qPrintable(out));
+        if (second == first_style) // nothing to rename: nothing recorded
+            QCOMPARE(listing(contents_of(folder)), listing(first));
+        else
+            QCOMPARE(undo_last_run(folder).processed, 12);
+    } else {
+        Child child(second.toLatin1().constData(), folder, stop.toStdString());
+        QVERIFY(child.stopped());
+        child.kill_now();
+        const RunResult r = recover(folder);
+        QVERIFY2(r.problems.isEmpty(), qPrintable(r.problems.join('\n')));
+    }
+    QCOMPARE(listing(contents_of(folder)), listing(first));
+    QVERIFY(contents_of(folder) == first);
+
+    QCOMPARE(undo_last_run(folder).processed, 12);
+    QVERIFY(contents_of(folder) == fixture);
+    QVERIFY(times_of(folder) == times);
+    QCOMPARE(undo_last_run(folder).problems, QStringList{NO_RECORD});
+}
+
+// A file that cannot be renamed (immutable here, open in a viewer on Windows)
+// stays in the record, so that Undo can be tried again.
+void TestJournal::undo_with_a_locked_file()
+{
+    Scratch scratch;
+    const Path folder = scratch.path;
+    const Files fixture = make_fixture(folder);
+    QVERIFY(run_child("rename-original", folder).startsWith("processed=12"));
+    const std::string held = "0003_0002_Photo.jpg";
+    QVERIFY2(fs::exists(folder / held), qPrintable(listing(contents_of(folder))));
+    {
+        Immutable lock(folder / held);
+        if (!lock.ok())
+            QSKIP("chattr +i is not available here");
+        const RunResult u = undo_last_run(folder);
+        QCOMPARE(u.processed, 11);
+        QCOMPARE(u.skipped, 1);
+        QCOMPARE(u.problems.size(), 1);
+        QVERIFY2(u.problems[0].startsWith("Could not rename \"" + paths::to_qstring(folder / held) + "\" to \""),
+                 qPrintable(u.problems[0]));
+        QVERIFY(has_undo(folder));
+        QVERIFY(fs::exists(folder / held));
+    }
+    const RunResult again = undo_last_run(folder);
+    QCOMPARE(again.processed, 1);
+    QVERIFY(again.problems.isEmpty());
+    QVERIFY(contents_of(folder) == fixture);
+    QVERIFY(!has_undo(folder));
+}
+
+// A run that is still going holds its folder: recovery and a second run are
+// told so and touch nothing; once it is gone, recovery finishes its work.
+void TestJournal::live_run_is_left_alone()
+{
+    Scratch scratch;
+    const Path folder = scratch.path;
+    const Files fixture = make_fixture(folder);
+    Child child("rename", folder, "renamed:3");
+    QVERIFY(child.stopped());
+    const Files during = contents_of(folder);
+    const QString busy = paths::name(folder) + ": " + ANOTHER_RUN_REASON;
+    QCOMPARE(recover(folder).problems, QStringList{busy});
+    QCOMPARE(undo_last_run(folder).problems, QStringList{busy});
+    const RunResult second = apply_rename_in_place(build_plan(scanner::list_media(folder), NAME_STYLE_PLAIN), folder, false);
+    QCOMPARE(second.problems, QStringList{busy});
+    QVERIFY(contents_of(folder) == during);
+
+    child.kill_now();
+    const RunResult r = recover(folder);
+    QVERIFY2(r.problems.isEmpty(), qPrintable(r.problems.join('\n')));
+    QVERIFY(contents_of(folder) == fixture);
+}
+
+void TestJournal::hostile_journals_data()
+{
+    QTest::addColumn<QByteArray>("files");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("expected"); // the reason, or empty when recovery may simply end
+    const QByteArray ok_temp = "\"temp\": \"__sorvane_0123abcd_0001.JPG\"";
+    QTest::newRow("no inode") << "{\"old\": \"deleted-by-me.jpg\", " + ok_temp + ", \"new\": \"IMG_0001.JPG\"}"
+                              << "rename" << "an entry without its inode";
+    QTest::newRow("the wrong kind")
+        << "{\"old\": \"deleted-by-me.jpg\", " + ok_temp + ", \"new\": \"IMG_0001.JPG\", \"ino\": \"@INO@\"}"
+        << "undo" << "an entry whose temporary name is not of this undo";
+    QTest::newRow("an entry naming the record")
+        << "{\"old\": \"IMG_0001.JPG\", " + ok_temp + ", \"new\": \".sorvane-undo.json\", \"ino\": \"1\"}"
+        << "rename" << "an entry naming the program's own file .sorvane-undo.json";
+    QTest::newRow("an entry naming the journal")
+        << "{\"old\": \".sorvane-journal.json\", " + ok_temp + ", \"new\": \"IMG_0001.JPG\", \"ino\": \"1\"}"
+        << "rename" << "an entry naming the program's own file .sorvane-journal.json";
+    QTest::newRow("a temporary name as the name before")
+        << "{\"old\": \"__sorvane_0123abcd_0002.JPG\", " + ok_temp + ", \"new\": \"IMG_0001.JPG\", \"ino\": \"1\"}"
+        << "rename" << "an entry whose name before is a temporary name";
+    QTest::newRow("two entries with one name")
+        << "{\"old\": \"a.jpg\", " + ok_temp + ", \"new\": \"IMG_0001.JPG\", \"ino\": \"1\"}, "
+           "{\"old\": \"a.jpg\", \"temp\": \"__sorvane_0123abcd_0002.JPG\", \"new\": \"b.jpg\", \"ino\": \"2\"}"
+        << "rename" << "two entries with one name";
+    QTest::newRow("an identity that is not the file's")
+        << "{\"old\": \"deleted-by-me.jpg\", " + ok_temp + ", \"new\": \"IMG_0001.JPG\", \"ino\": \"@INO@\", "
+           "\"size\": 5, \"head\": \"00000000000000000000000000000000\", \"mtime\": 1.0}"
+        << "rename" << "not the file";
+    QTest::newRow("an empty list") << QByteArray() << "undo" << "";
+}
+
+// A journal placed by hand or damaged: nothing moves and the record stays.
+// One that does not hold together is kept and said so.
+void TestJournal::hostile_journals()
+{
+    QFETCH(QByteArray, files);
+    QFETCH(QString, kind);
+    QFETCH(QString, expected);
+    Scratch scratch;
+    const Path folder = scratch.path;
+    write_file(folder / "IMG_0001.JPG", "the photo");
+    write_file(folder / "b.jpg", "another");
+    write_file(folder / ".sorvane-undo.json",
+               "{\"files\": [{\"new\": \"IMG_0001.JPG\", \"old\": \"x.jpg\", \"mtime\": 0.0}]}");
+    struct stat st{};
+    ::lstat((folder / "IMG_0001.JPG").c_str(), &st);
+    files.replace("@INO@", QByteArray::number(qulonglong(st.st_ino)));
+    const QByteArray journal = "{\"journal\": \"" + kind.toLatin1() + "\", \"token\": \"0123abcd\", \"files\": ["
+        + files + "]}";
+    write_file(folder / ".sorvane-journal.json", journal.toStdString());
+    const Files before = contents_of(folder);
+
+    const RunResult r = recover(folder);
+    QCOMPARE(r.processed, 0);
+    if (expected.isEmpty()) {
+        QVERIFY2(r.problems.isEmpty(), qPrintable(r.problems.join('\n')));
+        Files after = before;
+        after.erase(".sorvane-journal.json");
+        QVERIFY(contents_of(folder) == after); // the journal that lists nothing goes, the record stays
+        return;
+    }
+    QCOMPARE(r.problems.size(), 1);
+    QVERIFY2(r.problems[0].contains(expected), qPrintable(r.problems[0]));
+    QVERIFY(contents_of(folder) == before);
+    QVERIFY(has_interrupted_run(folder));
 }
 
 int main(int argc, char** argv)

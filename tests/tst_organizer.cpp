@@ -6,6 +6,7 @@
 
 #include "config.h"
 #include "immutable.h"
+#include "journal.h"
 #include "organizer.h"
 #include "small_fs.h"
 
@@ -133,8 +134,8 @@ QStringList names_in(const Path& folder)
 {
     QStringList names;
     for (const auto& entry : fs::directory_iterator(folder))
-        names << paths::name(entry.path());
-    names.removeAll(config::UNDO_FILENAME);
+        if (!journal::is_own_file_name(paths::name(entry.path()))) // the records, earlier ones too
+            names << paths::name(entry.path());
     names.sort();
     return names;
 }
@@ -665,6 +666,11 @@ void TestOrganizer::second_rename_moves_every_file_up()
     for (int i = 1; i <= 3; ++i)
         QCOMPARE(read_file(f / QStringLiteral("000%1_Photo.jpg").arg(i)), "photo " + std::to_string(i));
     QCOMPARE(read_file(f / "IMG_0.jpg"), std::string("photo 0"));
+    // the first run's record is the folder's record again: a second Undo reaches the names from before
+    QCOMPARE(record_files(f).size(), 3);
+    QCOMPARE(undo_last_run(f).processed, 3);
+    QCOMPARE(names_in(f), (QStringList{"IMG_0.jpg", "IMG_1.jpg", "IMG_2.jpg", "IMG_3.jpg"}));
+    QVERIFY(!organizer::has_undo(f));
 }
 
 void TestOrganizer::undo_skips_gone_and_taken()
@@ -684,14 +690,22 @@ void TestOrganizer::undo_skips_gone_and_taken()
     QCOMPARE(u.processed, 2);
     QCOMPARE(u.skipped, 2);
     QCOMPARE(u.problems.size(), 1);
-    QVERIFY2(QRegularExpression(R"(^Could not rename ".*[/\\]__sorvaneundo_[0-9a-f]{8}_0002" to ".*[/\\]c\.jpg": )"
+    // the line names the file under the name it has now
+    QVERIFY2(QRegularExpression(R"(^Could not rename ".*[/\\]3_c\.jpg" to ".*[/\\]c\.jpg": )"
                                 + QRegularExpression::escape(RENAME_EXISTS) + "$")
                  .match(u.problems[0])
                  .hasMatch(),
              qPrintable(u.problems[0]));
     QCOMPARE(names_in(f), (QStringList{"3_c.jpg", "5_dir", "a.jpg", "c.jpg", "d.jpg", "user renamed it.jpg"}));
     QCOMPARE(read_file(f / "3_c.jpg"), std::string("c.jpg"));
-    QVERIFY(!organizer::has_undo(f)); // deleted all the same
+    // what failed stays in the record, so that Undo can be tried again; what is gone does not
+    const QJsonArray left = record_files(f);
+    QCOMPARE(left.size(), 1);
+    QCOMPARE(left[0].toObject().value("new").toString(), QStringLiteral("3_c.jpg"));
+    fs::rename(f / "c.jpg", f / "the new file.jpg");
+    QCOMPARE(undo_last_run(f).processed, 1);
+    QCOMPARE(read_file(f / "c.jpg"), std::string("c.jpg"));
+    QVERIFY(!organizer::has_undo(f));
 }
 
 void TestOrganizer::undo_times_and_empty_records()
@@ -843,14 +857,13 @@ void TestOrganizer::undo_many_entries()
     QCOMPARE(u.processed, last - 1);
     QCOMPARE(u.skipped, 2);
     QCOMPARE(u.problems.size(), 2);
-    QVERIFY2(QRegularExpression(R"([/\\]__sorvaneundo_[0-9a-f]{8}_0005" to ".*[/\\]o5\.jpg": )"
+    QVERIFY2(QRegularExpression(R"([/\\]n5\.jpg" to ".*[/\\]o5\.jpg": )"
                                 + QRegularExpression::escape(RENAME_EXISTS))
                  .match(u.problems[0])
                  .hasMatch(),
              qPrintable(u.problems[0]));
-    QVERIFY2(QRegularExpression(QStringLiteral(R"([/\\]__sorvaneundo_[0-9a-f]{8}_%1" to ".*[/\\]%2": )")
-                                    .arg(QStringLiteral("%1").arg(last, 4, 10, QLatin1Char('0')),
-                                         QRegularExpression::escape(last_old))
+    QVERIFY2(QRegularExpression(QStringLiteral(R"([/\\]n%1\.jpg" to ".*[/\\]%2": )")
+                                    .arg(QString::number(last), QRegularExpression::escape(last_old))
                                 + QRegularExpression::escape(RENAME_EXISTS))
                  .match(u.problems[1])
                  .hasMatch(),

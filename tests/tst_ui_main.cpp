@@ -35,6 +35,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fstream>
 #include <QTimer>
 #include <QUrl>
 
@@ -1427,9 +1428,9 @@ private slots:
                 put_file(dir(name) + '/' + photo);
                 const QString temp = journal::temporary_name(QStringLiteral("0123abcd"), ++n, QStringLiteral(".jpg"));
                 const QString fresh = QStringLiteral("000%1_%2").arg(n).arg(photo);
-                platform_fs::Status st;
-                QCOMPARE(platform_fs::status(folder / photo, false, st), 0);
-                QCOMPARE(writer.add(photo, temp, fresh, st.id.inode), 0);
+                journal::Identity id;
+                QCOMPARE(journal::identify(folder / photo, id), 0);
+                QCOMPARE(writer.add(photo, temp, fresh, id, id.mtime), 0);
                 fs::rename(folder / photo, folder / paths::from_qstring(one_finished && n == 2 ? fresh : temp));
             }
             QCOMPARE(writer.commit(), 0);
@@ -1457,6 +1458,47 @@ private slots:
             QVERIFY(shown(window.summary_box));
             QVERIFY(window.primary_button->isEnabled());
         }
+    }
+
+    // A file recovery cannot place stays where it is: the window names it and
+    // offers recovery again, which finishes once the stranger has gone.
+    void interrupted_run_with_a_file_left()
+    {
+        make_dirs(dir("Left"));
+        const Path folder = path_of(dir("Left"));
+        journal::Writer writer(folder, journal::Kind::rename, QStringLiteral("0123abcd"));
+        QCOMPARE(writer.begin(), 0);
+        int n = 0;
+        for (const char* photo : {"a.jpg", "b.jpg"}) {
+            put_file(dir("Left") + '/' + photo);
+            const QString temp = journal::temporary_name(QStringLiteral("0123abcd"), ++n, QStringLiteral(".jpg"));
+            journal::Identity id;
+            QCOMPARE(journal::identify(folder / photo, id), 0);
+            QCOMPARE(writer.add(photo, temp, QStringLiteral("000%1_%2").arg(n).arg(photo), id, id.mtime), 0);
+            fs::rename(folder / photo, folder / paths::from_qstring(temp));
+        }
+        QCOMPARE(writer.commit(), 0);
+        // someone else's file under the first one's temporary name; the photo itself is gone
+        fs::remove(folder / "__sorvane_0123abcd_0001.jpg");
+        std::ofstream(folder / "__sorvane_0123abcd_0001.jpg") << "someone else's";
+
+        MainWindow window;
+        window.show();
+        window._load_folder(folder);
+        window.btn_recover->click();
+        QCOMPARE(m_boxes->seen.size(), 1);
+        m_boxes->seen.clear();
+        QCOMPARE(names_in(dir("Left")), QStringList({".sorvane-journal.json", "__sorvane_0123abcd_0001.jpg", "b.jpg"}));
+        QVERIFY(shown(window.recover_box));
+        QVERIFY2(window.recover_text->text().contains("__sorvane_0123abcd_0001.jpg"),
+                 qPrintable(window.recover_text->text()));
+        QVERIFY(window.btn_recover->isVisible());
+
+        fs::remove(folder / "__sorvane_0123abcd_0001.jpg");
+        window.btn_recover->click();
+        m_boxes->seen.clear();
+        QVERIFY(!shown(window.recover_box));
+        QCOMPARE(names_in(dir("Left")), QStringList({"b.jpg"}));
     }
 };
 

@@ -9,7 +9,7 @@ SORVANE_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # lintian); a private session bus for the file-manager call's test;
 # a virtual display and screen grabs for looking at the window.
 SORVANE_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libexiv2-dev libheif-dev
-                  fonts-dejavu-core e2fsprogs util-linux
+                  fonts-dejavu-core e2fsprogs util-linux exfat-fuse exfatprogs
                   g++-mingw-w64-x86-64-posix qt6-base-dev-tools wine wine64 xz-utils
                   nsis dpkg-dev appstream desktop-file-utils lintian dbus-daemon
                   xvfb xauth imagemagick xdotool ccache)
