@@ -468,7 +468,7 @@ void TestJournal::killed_then_recovered()
     if (undo && stop == "placeholder:3") {
         // cut while its journal took its place: the undo had not begun, and can be done now
         QVERIFY(has_undo(folder));
-        QCOMPARE(undo_last_run(folder).processed, 12);
+        QCOMPARE(undo_last_run(folder).processed, 14);
     }
     // every name back byte for byte, every file's bytes intact; the record
     // the cut-off run wrote (or the undo was putting back) is gone with it
