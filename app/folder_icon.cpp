@@ -1,4 +1,4 @@
-#include "ui_main.h"
+#include "folder_icon.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

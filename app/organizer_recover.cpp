@@ -107,7 +107,7 @@ bool _record_is_from(const Path& folder, const journal::Contents& contents)
 
 } // namespace
 
-RunResult recover(const Path& folder)
+RunResult recover(const Path& folder, const ProgressFn& on_progress)
 {
     RunResult result;
     if (!has_interrupted_run(folder))
@@ -152,6 +152,8 @@ RunResult recover(const Path& folder)
                 continue;
             }
             ++result.processed;
+            if (on_progress)
+                on_progress(result.processed);
         }
     }
     if (stuck)

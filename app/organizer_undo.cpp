@@ -308,7 +308,7 @@ void _give_back(const Path& folder, const Staged& s, RunResult& result)
 
 } // namespace
 
-RunResult undo_last_run(const Path& folder)
+RunResult undo_last_run(const Path& folder, const ProgressFn& on_progress)
 {
     RunResult result;
     if (has_interrupted_run(folder)) {
@@ -318,6 +318,7 @@ RunResult undo_last_run(const Path& folder)
     const std::optional<QJsonArray> files = _read_undo_record(folder);
     if (!files) {
         result.problems << NO_RECORD;
+        result.no_record = true;
         return result;
     }
     int code = 0;
@@ -330,9 +331,12 @@ RunResult undo_last_run(const Path& folder)
         return result;
     }
     platform_fs::stop_point("undo-journal-written");
+    int given_back = 0;
     for (const Staged& s : _stage(folder, std::move(ready), result)) {
         _give_back(folder, s, result);
         platform_fs::stop_point("undo-renamed");
+        if (on_progress)
+            on_progress(++given_back);
     }
     // The names first, then the record, then the journal: a cut anywhere
     // leaves the journal until every name is back and the record gone.

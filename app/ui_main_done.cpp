@@ -52,7 +52,7 @@ QString part_of(int done, int of, const QString& verb_one, const QString& verb_m
              done == 1 ? verb_one : verb_many);
 }
 
-// A folder of the run as the undo's report names it: below the run's root
+// A folder of the run as the undo's _flow->report() names it: below the run's root
 // folder, with that folder's own name in front ("Trip/Day 1").
 QString shown_folder(const Path& folder, const std::optional<Path>& root)
 {
@@ -131,11 +131,9 @@ QWidget* MainWindow::_build_done_page()
 
 void MainWindow::_on_finished(const Outcome& outcome)
 {
-    ++_runs_finished;
     progress_box->hide();
-    last_outcome = outcome;
     _update_controls();
-    if (_closing)
+    if (_flow->closing())
         return; // the window closes as soon as the thread has ended
     _show_outcome(outcome);
     stack->setCurrentIndex(PAGE_DONE);
@@ -146,7 +144,7 @@ void MainWindow::_show_outcome(const Outcome& outcome)
 {
     const Ending ending = ending_of(outcome);
     const QString name = ui_main::_fitted_name(outcome.destination ? paths::name(*outcome.destination)
-                                               : report                ? paths::name(report->root)
+                                               : _flow->report()                ? paths::name(_flow->report()->root)
                                                                        : QString(),
                                                success_body, LONGEST_NAME);
     const bool renamed = outcome.renamed_in_place;
@@ -184,7 +182,8 @@ void MainWindow::_show_outcome(const Outcome& outcome)
         break;
     case Ending::nothing: {
         headline = renamed ? QStringLiteral("No photo could be renamed.") : QStringLiteral("No photo could be copied.");
-        const std::optional<Path> root = worker ? std::optional<Path>(worker->report.root) : std::nullopt;
+        const worker::OrganiseWorker* job = _flow->run_job();
+        const std::optional<Path> root = job ? std::optional<Path>(job->report.root) : std::nullopt;
         if (root && !exists(root))
             body = QStringLiteral("The folder “%1” is no longer there.")
                        .arg(ui_main::_fitted_name(paths::name(*root), success_body, LONGEST_NAME));
@@ -248,42 +247,56 @@ QPushButton* MainWindow::_done_page_default() const
 
 void MainWindow::_open_result()
 {
-    if (last_outcome && last_outcome->destination)
-        winfiles::open_in_explorer(*last_outcome->destination);
+    const std::optional<Outcome>& outcome = _flow->outcome();
+    if (outcome && outcome->destination)
+        winfiles::open_in_explorer(*outcome->destination);
 }
 
 void MainWindow::_undo()
 {
-    if (!last_outcome || last_outcome->undo_folders.empty())
+    const std::optional<Outcome>& outcome = _flow->outcome();
+    if (!outcome || outcome->undo_folders.empty() || _worker_running())
         return;
     const auto answer = _message(QMessageBox::Question, QStringLiteral("Put every photo back to the name it had before?"),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer != QMessageBox::Yes)
+    if (answer != QMessageBox::Yes || !_flow->undo())
         return;
-    // Every folder the run renamed, the last one first; each on its own, so
-    // that one folder changed since costs only that folder.
-    const std::vector<Path>& folders = last_outcome->undo_folders;
+    // The names go back on the work page, under the folder they belong to.
+    stack->setCurrentIndex(PAGE_WORK);
+    _show_progress();
+}
+
+void MainWindow::_on_put_back(const worker::PutBackOutcome& outcome)
+{
+    progress_box->hide();
+    _update_controls();
+    if (_flow->closing())
+        return; // the window closes as soon as the thread has ended
+    if (outcome.kind == worker::PutBackKind::undo)
+        _on_undone(outcome);
+    else
+        _on_recovered(outcome);
+}
+
+void MainWindow::_on_undone(const worker::PutBackOutcome& outcome)
+{
+    const std::optional<Path> root = _flow->outcome() ? _flow->outcome()->destination : std::nullopt;
     QStringList lines;
     QStringList reasons; // why a folder could not be put back, in the system's words
     int total = 0;
     int companions = 0; // put back with their photos, not counted as photos
     bool any_skipped = false;
-    for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
-        int processed = 0;
-        int skipped = 0;
-        try {
-            const organizer::RunResult result = organizer::undo_last_run(*folder);
-            processed = result.processed - result.companions;
+    for (const worker::FolderPutBack& part : outcome.folders) {
+        const organizer::RunResult& result = part.result;
+        const int processed = part.unreadable ? 0 : result.processed - result.companions;
+        const int skipped = part.unreadable ? 0 : result.skipped;
+        if (!part.unreadable) {
             companions += result.companions;
-            skipped = result.skipped;
-            for (const QString& problem : result.problems)
-                if (problem != organizer::NO_RECORD)
-                    reasons << problem;
-        } catch (const std::exception&) {
-            processed = 0; // a record it cannot follow puts nothing back
+            if (!result.no_record) // a folder changed since is told in its line, not as a reason
+                reasons << result.problems;
         }
         total += processed;
-        QString line = shown_folder(*folder, last_outcome->destination) + QStringLiteral(": ")
+        QString line = shown_folder(part.folder, root) + QStringLiteral(": ")
             + (processed > 0 ? _count_of(processed, QStringLiteral("photo"), QStringLiteral("photos"))
                                    + QStringLiteral(" put back")
                              : QStringLiteral("nothing to put back"));
@@ -292,6 +305,7 @@ void MainWindow::_undo()
         any_skipped = any_skipped || skipped > 0;
         lines.prepend(line);
     }
+    const size_t folders = outcome.folders.size();
     QString text;
     if (total > 0)
         text = total == 1 ? QStringLiteral("1 photo put back the way it was.")
@@ -302,9 +316,9 @@ void MainWindow::_undo()
     else if (!reasons.isEmpty())
         text = QStringLiteral("Nothing could be put back.");
     else
-        text = folders.size() == 1 ? QStringLiteral("Nothing to put back — the folder has already been changed since.")
-                                   : QStringLiteral("Nothing to put back — the folders have already been changed since.");
-    if (folders.size() > 1 || any_skipped)
+        text = folders == 1 ? QStringLiteral("Nothing to put back — the folder has already been changed since.")
+                            : QStringLiteral("Nothing to put back — the folders have already been changed since.");
+    if (folders > 1 || any_skipped)
         text += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
     if (!reasons.isEmpty())
         text += QStringLiteral("\n\n") + reasons.join(QLatin1Char('\n'));
@@ -314,8 +328,7 @@ void MainWindow::_undo()
 
 void MainWindow::_reset()
 {
-    report.reset();
-    last_outcome.reset();
+    const bool next = _flow->leave_result();
     loaded_view->hide();
     empty_view->show();
     nested_panel->hide();
@@ -325,10 +338,8 @@ void MainWindow::_reset()
     stack->setCurrentIndex(PAGE_WORK);
     _update_controls();
     // A folder chosen while the job ran is the one the user wants next.
-    if (next_report) {
-        scanner::FolderReport next = std::move(*next_report);
-        next_report.reset();
-        _show_report(std::move(next));
+    if (next) {
+        _show_report();
         _show_next_folder_note();
         return;
     }

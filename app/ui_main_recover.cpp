@@ -41,7 +41,7 @@ QFrame* MainWindow::_build_recover_box()
 
 bool MainWindow::_recovery_pending() const
 {
-    return report && !report->interrupted_folders.empty();
+    return _flow->recovery_pending();
 }
 
 void MainWindow::_show_recovery()
@@ -50,7 +50,7 @@ void MainWindow::_show_recovery()
         recover_box->hide();
         return;
     }
-    const std::vector<Path>& folders = report->interrupted_folders;
+    const std::vector<Path>& folders = _flow->report()->interrupted_folders;
     const QString where = folders.size() == 1
                               ? QStringLiteral("in “%1”").arg(paths::name(folders.front()))
                               : QStringLiteral("in %1 folders here").arg(folders.size());
@@ -66,16 +66,21 @@ void MainWindow::_show_recovery()
 
 void MainWindow::_recover()
 {
-    if (!_recovery_pending() || _worker_running())
+    if (!_flow->recover())
         return;
+    recover_box->hide();
+    _show_progress();
+}
+
+void MainWindow::_on_recovered(const worker::PutBackOutcome& outcome)
+{
     int put_back = 0;
     QStringList problems;
-    for (const Path& folder : report->interrupted_folders) {
-        const organizer::RunResult result = organizer::recover(folder);
-        put_back += result.processed;
-        problems += result.problems;
+    for (const worker::FolderPutBack& part : outcome.folders) {
+        put_back += part.result.processed;
+        problems += part.result.problems;
     }
-    const Path root = report->root;
+    const Path root = _flow->report()->root;
     if (problems.isEmpty()) {
         _message(QMessageBox::Information,
                  QStringLiteral("Every name is back: %1 photos have the names they had before.")
@@ -85,6 +90,11 @@ void MainWindow::_recover()
                  QStringLiteral("%1 photos have their names back, but some could not be moved:\n\n%2\n\n"
                                 "Close any programs using these photos and try again.")
                      .arg(_count_text(put_back), problems.mid(0, PROBLEM_LINES_SHOWN).join(QLatin1Char('\n'))));
+    }
+    if (_flow->take_next()) { // chosen while the names went back: the folder the user wants now
+        _show_report();
+        _show_next_folder_note();
+        return;
     }
     _load_folder(root); // shows the folder as it is now, with the button again if something is left
 }
