@@ -4,6 +4,7 @@
 #include "ui_main.h"
 
 #include "config.h"
+#include "texts.h"
 
 #include <QButtonGroup>
 #include <QDragEnterEvent>
@@ -106,12 +107,12 @@ Path local_path(const QUrl& url)
 
 QString ui_main::_count_text(int n)
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(n);
+    return texts::count_text(n);
 }
 
 QString ui_main::_count_of(int n, const QString& one, const QString& many)
 {
-    return _count_text(n) + QLatin1Char(' ') + (n == 1 ? one : many);
+    return texts::count_of(n, one, many);
 }
 
 QString ui_main::_fitted_name(const QString& name, const QWidget* label, int max_width)

@@ -5,6 +5,7 @@
 
 #include "config.h"
 #include "organizer.h"
+#include "texts.h"
 #include "winfiles.h"
 
 #include <QHBoxLayout>
@@ -281,48 +282,21 @@ void MainWindow::_on_put_back(const worker::PutBackOutcome& outcome)
 void MainWindow::_on_undone(const worker::PutBackOutcome& outcome)
 {
     const std::optional<Path> root = _flow->outcome() ? _flow->outcome()->destination : std::nullopt;
-    QStringList lines;
-    QStringList reasons; // why a folder could not be put back, in the system's words
-    int total = 0;
-    int companions = 0; // put back with their photos, not counted as photos
-    bool any_skipped = false;
-    for (const worker::FolderPutBack& part : outcome.folders) {
-        const organizer::RunResult& result = part.result;
-        const int processed = part.unreadable ? 0 : result.processed - result.companions;
-        const int skipped = part.unreadable ? 0 : result.skipped;
-        if (!part.unreadable) {
-            companions += result.companions;
-            if (!result.no_record) // a folder changed since is told in its line, not as a reason
-                reasons << result.problems;
-        }
-        total += processed;
-        QString line = shown_folder(part.folder, root) + QStringLiteral(": ")
-            + (processed > 0 ? _count_of(processed, QStringLiteral("photo"), QStringLiteral("photos"))
-                                   + QStringLiteral(" put back")
-                             : QStringLiteral("nothing to put back"));
-        if (skipped > 0)
-            line += QStringLiteral(", %1 could not be").arg(_count_text(skipped));
-        any_skipped = any_skipped || skipped > 0;
-        lines.prepend(line);
+    // Put back the last one first; told in the order the run renamed them.
+    std::vector<texts::UndoFolder> folders;
+    for (auto part = outcome.folders.rbegin(); part != outcome.folders.rend(); ++part) {
+        texts::UndoFolder& told = folders.emplace_back();
+        told.shown_name = shown_folder(part->folder, root);
+        if (part->unreadable)
+            continue; // a record it cannot follow puts nothing back
+        const organizer::RunResult& result = part->result;
+        told.photos = result.processed - result.companions;
+        told.companions = result.companions;
+        told.skipped = result.skipped;
+        if (!result.no_record) // a folder changed since is told in its line, not as a reason
+            told.reasons = result.problems;
     }
-    const size_t folders = outcome.folders.size();
-    QString text;
-    if (total > 0)
-        text = total == 1 ? QStringLiteral("1 photo put back the way it was.")
-                          : QStringLiteral("%1 photos put back the way they were.").arg(_count_text(total));
-    else if (companions > 0)
-        text = QStringLiteral("Only companion files were put back: %1.")
-                   .arg(_count_of(companions, QStringLiteral("file"), QStringLiteral("files")));
-    else if (!reasons.isEmpty())
-        text = QStringLiteral("Nothing could be put back.");
-    else
-        text = folders == 1 ? QStringLiteral("Nothing to put back — the folder has already been changed since.")
-                            : QStringLiteral("Nothing to put back — the folders have already been changed since.");
-    if (folders > 1 || any_skipped)
-        text += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
-    if (!reasons.isEmpty())
-        text += QStringLiteral("\n\n") + reasons.join(QLatin1Char('\n'));
-    _message(QMessageBox::Information, text);
+    _message(QMessageBox::Information, texts::undo_report(folders));
     _reset();
 }
 

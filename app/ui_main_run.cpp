@@ -5,6 +5,7 @@
 
 #include "config.h"
 #include "organizer.h"
+#include "texts.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -44,18 +45,6 @@ QVBoxLayout* box_layout(QWidget* owner, int spacing)
     layout->setContentsMargins(18, 12, 18, 12);
     layout->setSpacing(spacing);
     return layout;
-}
-
-// ", and their 212 companion files come along": nothing when there are none.
-QString companion_clause(int media, int companions)
-{
-    if (companions <= 0)
-        return {};
-    if (companions == 1)
-        return media == 1 ? QStringLiteral(", and its companion file comes along")
-                          : QStringLiteral(", and 1 companion file comes along");
-    return QStringLiteral(", and %1 %2 companion files come along")
-        .arg(media == 1 ? QStringLiteral("its") : QStringLiteral("their"), _count_text(companions));
 }
 
 } // namespace
@@ -200,10 +189,7 @@ void MainWindow::_refresh_summary()
     destination_box->show();
     const int total = _selected_files_count();
     const int companions = _flow->report()->companion_count(_flow->report()->has_subfolders() && radio_all->isChecked());
-    summary_text->setText((total == 1 ? QStringLiteral("The <b>1</b> photo or video will be put in order")
-                                      : QStringLiteral("All <b>%1</b> photos and videos will be put in order")
-                                            .arg(_count_text(total)))
-                          + companion_clause(total, companions) + QLatin1Char('.'));
+    summary_text->setText(texts::summary(total, companions));
     summary_text->setAccessibleName(ui_main::_plain(summary_text->text()));
     primary_button->setAccessibleDescription(summary_text->accessibleName());
     // While a job runs its progress takes the summary's place.

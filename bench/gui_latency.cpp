@@ -104,8 +104,11 @@ int main(int argc, char** argv)
         const auto pct = [&](double p) { return late_ms.empty() ? 0.0 : late_ms[size_t(p * (late_ms.size() - 1))]; };
         std::printf("files: %d  progress signals: %ld (expected %d, once per file in each phase)\n", files,
                     progress_signals, undo ? files + 1 : 2 * files);
-        std::printf("%s time: %.2f s (from the button)  job time: %.2f s (inspection and %s)\n", what, seconds,
-                    job_seconds, what);
+        if (undo)
+            std::printf("undo time: %.2f s (from the button to the report)\n", seconds);
+        else
+            std::printf("%s time: %.2f s (from the button)  job time: %.2f s (inspection and run)\n", what, seconds,
+                        job_seconds);
         std::printf("event loop latency: p50 %.2f ms  p99 %.2f ms  max %.2f ms  (%zu ticks)\n", pct(0.5), pct(0.99),
                     late_ms.empty() ? 0.0 : late_ms.back(), late_ms.size());
         std::printf("peak RSS: %.1f MB\n", bench_io::peak_memory_mb());
@@ -135,7 +138,6 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "the rename in place did not finish with an undo\n");
             return 1;
         }
-        job_time.start();
         // The undo's report (answered OK) ends the measurement: the names are back and the window has said so.
         QObject::connect(&flow, &workflow::Workflow::put_back, &app, [&] { report("undo"); }, Qt::QueuedConnection);
         start_measuring();
