@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui_main.h"
+#include "folder_icon.h"
 
 #include <QPainter>
 #include <QSvgRenderer>

@@ -83,6 +83,7 @@ struct RunResult {
     std::optional<Path> destination;
     bool renamed_in_place = false;
     bool undo_written = false; // the folder's undo record is on disk and durable
+    bool no_record = false;    // an undo found no usable record: nothing to put back, NO_RECORD its one problem
     QStringList problems;
     // Companion files copied or renamed with their items (for an undo: put
     // back, also counted in `processed`). A companion that fails has a
@@ -135,7 +136,8 @@ QString _newest_earlier_record(const Path& folder);
 Path _undo_record_temporary(const Path& folder, const QString& token);
 bool has_undo(const Path& folder);
 // Refuses (touching nothing) while the folder holds an interrupted run's journal.
-RunResult undo_last_run(const Path& folder);
+// `on_progress` hears how many files have their old name back so far.
+RunResult undo_last_run(const Path& folder, const ProgressFn& on_progress = {});
 // The undo's one problem line when the folder holds no usable record.
 extern const QString NO_RECORD;
 // The record's "files", or nothing when there is no usable record.
@@ -148,8 +150,9 @@ bool has_interrupted_run(const Path& folder);
 // undo, so that every file has its name from before the rename; then drops the
 // journal and a record that the interrupted run wrote. Nothing to do gives a
 // RunResult with processed 0 and no problems. A file that cannot be moved
-// keeps the journal, so that a later call can try again.
-RunResult recover(const Path& folder);
+// keeps the journal, so that a later call can try again. `on_progress` hears
+// how many files have their old name back so far.
+RunResult recover(const Path& folder, const ProgressFn& on_progress = {});
 // The problem line's reason when a run or an undo meets an interrupted one.
 extern const QString INTERRUPTED_REASON;
 // Recovery's reasons: a journal that does not hold together (%1 says how);

@@ -276,7 +276,7 @@ void _restore_times(const std::vector<Found>& found, const Path& folder, RunResu
 }
 
 // Both passes of the moves; false when a file could not be moved.
-bool _move_back(std::vector<Found>& found, const Path& folder, RunResult& result)
+bool _move_back(std::vector<Found>& found, const Path& folder, RunResult& result, const ProgressFn& on_progress)
 {
     bool all = true;
     // First every new name is freed, since one file's new name may be the old
@@ -305,6 +305,8 @@ bool _move_back(std::vector<Found>& found, const Path& folder, RunResult& result
         }
         f.where = Where::old_name;
         ++result.processed;
+        if (on_progress)
+            on_progress(result.processed);
     }
     return all;
 }
@@ -331,7 +333,7 @@ bool _report_unplaced(const std::vector<Found>& found, RunResult& result)
 
 } // namespace
 
-RunResult recover(const Path& folder)
+RunResult recover(const Path& folder, const ProgressFn& on_progress)
 {
     RunResult result;
     if (!has_interrupted_run(folder))
@@ -369,7 +371,7 @@ RunResult recover(const Path& folder)
     _place(found, names);
     _drop_extra_names(*contents, found, names, folder);
     _find_blocked(found, names);
-    const bool moved = _move_back(found, folder, result);
+    const bool moved = _move_back(found, folder, result, on_progress);
     _restore_times(found, folder, result);
     if (!_report_unplaced(found, result) || !moved)
         return result; // the journal and the records stay for another try

@@ -387,7 +387,7 @@ void _give_back(const Path& folder, const Staged& s, RunResult& result, std::vec
 
 } // namespace
 
-RunResult undo_last_run(const Path& folder)
+RunResult undo_last_run(const Path& folder, const ProgressFn& on_progress)
 {
     RunResult result;
     platform_fs::FolderLock lock;
@@ -402,6 +402,7 @@ RunResult undo_last_run(const Path& folder)
     const std::optional<QJsonArray> files = _read_undo_record(folder);
     if (!files) {
         result.problems << NO_RECORD;
+        result.no_record = true;
         return result;
     }
     int code = 0;
@@ -417,9 +418,12 @@ RunResult undo_last_run(const Path& folder)
     }
     platform_fs::stop_point("undo-journal-written");
     std::vector<UndoEntry> kept;
+    int given_back = 0;
     for (const Staged& s : _stage(folder, std::move(ready), result, kept)) {
         _give_back(folder, s, result, kept);
         platform_fs::stop_point("undo-renamed");
+        if (on_progress)
+            on_progress(++given_back);
     }
     // The names first, then the record, then the journal: a cut anywhere
     // leaves the journal until every name is back and the record settled.

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The whole look of the window: palette, style sheet and the tick image.
+// The whole look of the window: the palette, and the style sheet (a resource,
+// ":/sorvane/window.qss", beside the images it names) with the palette filled in.
 
-#include "paths.h"
-
-#include <QByteArray>
 #include <QString>
 
 namespace style {
@@ -24,13 +22,7 @@ inline const QString GOOD = QStringLiteral("#1E7A5E");
 inline const QString GOOD_WASH = QStringLiteral("#E4F2ED");
 inline const QString LOCK = QStringLiteral("#8A6D3B");
 
-extern const QString STYLESHEET;
-namespace detail {
-extern const QByteArray TICK_SVG;
-} // namespace detail
-
-// The finished sheet: the tick file in asset_folder written when missing and
-// named in the sheet, or the tick declaration left out when that fails.
-QString stylesheet(const Path& asset_folder);
+// The finished sheet, every palette name filled in.
+QString stylesheet();
 
 } // namespace style

@@ -5,7 +5,7 @@
 #include "ui_main.h"
 
 #include "config.h"
-#include "winfiles.h"
+#include "texts.h"
 
 #include <QButtonGroup>
 #include <QDragEnterEvent>
@@ -26,7 +26,6 @@
 #include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <exception>
 #include <system_error>
 
 using ui_main::_count_of;
@@ -40,17 +39,10 @@ const QString STATE_EMPTY = QStringLiteral("empty");
 const QString STATE_HOVER = QStringLiteral("hover");
 const QString STATE_FILLED = QStringLiteral("filled");
 
-// The finished style sheet. Without a per-user folder there is nowhere to put
-// the tick image; an empty folder path makes the sheet leave the tick out.
-QString window_stylesheet()
+MainWindow::MessageHook& message_hook()
 {
-    Path assets;
-    try {
-        assets = winfiles::app_data_dir(config::APP_NAME);
-    } catch (const std::exception&) {
-        assets.clear();
-    }
-    return style::stylesheet(assets);
+    static MainWindow::MessageHook hook;
+    return hook;
 }
 
 // The designed size where it fits; on a small or highly scaled screen no more
@@ -116,12 +108,12 @@ Path local_path(const QUrl& url)
 
 QString ui_main::_count_text(int n)
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(n);
+    return texts::count_text(n);
 }
 
 QString ui_main::_count_of(int n, const QString& one, const QString& many)
 {
-    return _count_text(n) + QLatin1Char(' ') + (n == 1 ? one : many);
+    return texts::count_of(n, one, many);
 }
 
 QString ui_main::_fitted_name(const QString& name, const QWidget* label, int max_width)
@@ -134,52 +126,6 @@ QString ui_main::_plain(const QString& rich_text)
 {
     QString text = rich_text;
     return text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-}
-
-ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent)
-{
-    setTextFormat(Qt::PlainText);
-    // The layout gives the width; the text never asks for more.
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    setMinimumWidth(1);
-}
-
-void ElidedLabel::set_full_text(const QString& text)
-{
-    _full = text;
-    _elide();
-}
-
-QSize ElidedLabel::sizeHint() const
-{
-    const_cast<ElidedLabel*>(this)->ensurePolished(); // the style sheet's font, before it is measured
-    const QMargins m = contentsMargins();
-    return {fontMetrics().horizontalAdvance(_full) + m.left() + m.right(), fontMetrics().height() + m.top() + m.bottom()};
-}
-
-QSize ElidedLabel::minimumSizeHint() const
-{
-    return {1, sizeHint().height()};
-}
-
-void ElidedLabel::resizeEvent(QResizeEvent* event)
-{
-    QLabel::resizeEvent(event);
-    _elide();
-}
-
-void ElidedLabel::changeEvent(QEvent* event)
-{
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        _elide();
-}
-
-void ElidedLabel::_elide()
-{
-    const QString shown = fontMetrics().elidedText(_full, Qt::ElideMiddle, contentsRect().width());
-    if (shown != text())
-        setText(shown);
 }
 
 QLabel* ui_main::_named_label(const QString& text, const QString& object_name)
@@ -198,13 +144,13 @@ QPushButton* ui_main::_pointing_button(const QString& text, const QString& objec
     return button;
 }
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), _flow(std::make_unique<workflow::Workflow>())
 {
     setWindowTitle(config::APP_NAME);
     setFixedSize(window_size(screen()));
     setAcceptDrops(true);
     // Set before any child exists, so every widget is polished with it once.
-    setStyleSheet(window_stylesheet());
+    setStyleSheet(style::stylesheet());
 
     auto* central = new QWidget;
     auto* outer = new QVBoxLayout(central);
@@ -222,6 +168,16 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     outer->addLayout(_build_status_strip());
     setCentralWidget(central);
 
+    using workflow::Workflow;
+    connect(_flow.get(), &Workflow::phase_changed, this, &MainWindow::_on_phase);
+    connect(_flow.get(), &Workflow::progress, this, &MainWindow::_on_progress);
+    connect(_flow.get(), &Workflow::failed, this, &MainWindow::_on_failed);
+    connect(_flow.get(), &Workflow::finished, this, &MainWindow::_on_finished);
+    connect(_flow.get(), &Workflow::put_back, this, &MainWindow::_on_put_back);
+    connect(_flow.get(), &Workflow::job_ended, this, &MainWindow::_update_controls);
+    // Closed during a job: the window goes once the job has ended.
+    connect(_flow.get(), &Workflow::may_close, this, &MainWindow::close);
+
     _refresh_summary();
     _update_controls();
 }
@@ -233,13 +189,12 @@ MainWindow::~MainWindow()
 
 void MainWindow::wait_for_worker()
 {
-    if (worker)
-        worker->wait();
+    _flow->wait();
 }
 
 bool MainWindow::_worker_running() const
 {
-    return worker && worker->isRunning();
+    return _flow->running();
 }
 
 // ---------------------------------------------------------------- builders
@@ -446,7 +401,7 @@ void MainWindow::dragMoveEvent(QDragMoveEvent* event)
 
 void MainWindow::dragLeaveEvent(QDragLeaveEvent*)
 {
-    _set_drop_state(report ? STATE_FILLED : STATE_EMPTY);
+    _set_drop_state(_flow->report() ? STATE_FILLED : STATE_EMPTY);
 }
 
 void MainWindow::dropEvent(QDropEvent* event)
@@ -463,7 +418,7 @@ void MainWindow::dropEvent(QDropEvent* event)
             return;
         }
     }
-    _set_drop_state(report ? STATE_FILLED : STATE_EMPTY);
+    _set_drop_state(_flow->report() ? STATE_FILLED : STATE_EMPTY);
 }
 
 void MainWindow::open_paths(const std::vector<Path>& paths)
@@ -488,7 +443,7 @@ void MainWindow::_set_drop_state(const QString& state)
     drop_icon->set_colour(state == STATE_HOVER ? style::ACCENT : style::MUTED);
     // A loaded folder keeps its layout under a drag: only the look changes,
     // nothing below the drop area is pushed down.
-    const bool loaded = report != nullptr;
+    const bool loaded = _flow->report() != nullptr;
     drop_area->setSizePolicy(QSizePolicy::Preferred, loaded ? QSizePolicy::Maximum : QSizePolicy::Expanding);
     // A loaded folder's row needs less air above and below than the empty view.
     drop_area->layout()->setContentsMargins(24, loaded ? 14 : 20, 24, loaded ? 14 : 20);
@@ -499,13 +454,13 @@ void MainWindow::_set_drop_state(const QString& state)
 
 void MainWindow::_browse()
 {
-    const int results_before = _runs_finished;
+    const int results_before = _flow->results();
     const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Choose your photo folder"));
     if (chosen.isEmpty())
         return;
     // A result that arrived while the chooser was open has not been seen yet:
     // it stays on screen, and the chosen folder waits behind it.
-    _take_folder(paths::from_qstring(chosen), _worker_running() || _runs_finished != results_before);
+    _take_folder(paths::from_qstring(chosen), _flow->results() != results_before);
 }
 
 void MainWindow::_load_folder(const Path& chosen)
@@ -518,32 +473,27 @@ void MainWindow::_take_folder(const Path& chosen, bool hold)
     const Path folder = without_trailing_separator(chosen);
     scanner::FolderReport inspected = scanner::inspect(folder);
     if (inspected.is_empty() && inspected.interrupted_folders.empty()) {
-        _set_drop_state(report ? STATE_FILLED : STATE_EMPTY);
+        _set_drop_state(_flow->report() ? STATE_FILLED : STATE_EMPTY);
         _message(QMessageBox::Information,
                  QStringLiteral("There are no photos or videos in “%1”.\n\n"
                                 "Try dropping the folder your photos are actually sitting in.")
                      .arg(paths::name(folder)));
         return;
     }
-    _set_drop_state(report ? STATE_FILLED : STATE_EMPTY);
-    if (hold) {
-        next_report = std::move(inspected);
-    } else {
-        next_report.reset();
-        _show_report(std::move(inspected));
-    }
+    _set_drop_state(_flow->report() ? STATE_FILLED : STATE_EMPTY);
+    if (_flow->take_folder(std::move(inspected), hold) == workflow::Taken::shown)
+        _show_report();
     _show_next_folder_note();
 }
 
-void MainWindow::_show_report(scanner::FolderReport inspected)
+void MainWindow::_show_report()
 {
-    report = std::make_shared<const scanner::FolderReport>(std::move(inspected));
     stack->setCurrentIndex(PAGE_WORK);
     empty_view->hide();
     loaded_view->show();
     _set_drop_state(STATE_FILLED);
 
-    const scanner::FolderReport& r = *report;
+    const scanner::FolderReport& r = *_flow->report();
     folder_name->set_full_text(paths::name(r.root));
     folder_name->setToolTip(paths::to_qstring(r.root));
     folder_name->setAccessibleDescription(paths::to_qstring(r.root));
@@ -581,19 +531,19 @@ void MainWindow::_show_report(scanner::FolderReport inspected)
 
 int MainWindow::_selected_files_count() const
 {
-    if (!report)
+    if (!_flow->report())
         return 0;
-    if (report->has_subfolders() && radio_all->isChecked())
-        return report->total_count();
-    return report->top_level_count();
+    if (_flow->report()->has_subfolders() && radio_all->isChecked())
+        return _flow->report()->total_count();
+    return _flow->report()->top_level_count();
 }
 
 void MainWindow::_update_controls()
 {
     const bool running = _worker_running();
-    primary_button->setEnabled(report && _selected_files_count() > 0 && !running && !_recovery_pending());
+    primary_button->setEnabled(_flow->report() && _selected_files_count() > 0 && !running && !_recovery_pending());
     primary_button->setText(_button_text());
-    _set_choices_enabled(!running && !_closing);
+    _set_choices_enabled(!running && !_flow->closing());
 }
 
 void MainWindow::_set_choices_enabled(bool enabled)
@@ -633,5 +583,12 @@ QMessageBox::StandardButton MainWindow::_message(QMessageBox::Icon icon, const Q
     box.setTextFormat(Qt::PlainText); // folder names and error texts are never markup
     if (default_button != QMessageBox::NoButton)
         box.setDefaultButton(default_button);
+    if (message_hook())
+        return message_hook()(box);
     return QMessageBox::StandardButton(box.exec());
+}
+
+void MainWindow::set_message_hook(MessageHook hook)
+{
+    message_hook() = std::move(hook);
 }

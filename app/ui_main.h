@@ -3,16 +3,20 @@
 // The program's one window: folder intake, the run with its progress, the
 // done page with open and undo, and the folder picture it shows.
 
+#include "elided_label.h"
+#include "folder_icon.h"
 #include "paths.h"
 #include "scanner.h"
 #include "style.h"
 #include "worker.h"
+#include "workflow.h"
 
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,49 +34,7 @@ class QRadioButton;
 class QScrollArea;
 class QStackedWidget;
 
-// The outline folder with a small photo inside, drawn in one colour.
-class FolderIcon : public QWidget {
-    Q_OBJECT
-public:
-    explicit FolderIcon(int size = 40, const QString& colour = style::MUTED, QWidget* parent = nullptr);
-
-    void set_colour(const QString& colour);
-    const QString& colour() const { return _colour; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString _colour;
-};
-
-// A one-line label that shows as much of its text as fits, cut in the
-// middle with "…" rather than clipped part-way through a letter.
-class ElidedLabel : public QLabel {
-    Q_OBJECT
-public:
-    explicit ElidedLabel(QWidget* parent = nullptr);
-    void set_full_text(const QString& text);
-    const QString& full_text() const { return _full; }
-    // One line of the font, whatever part of the text shows: the height never
-    // changes with the cut.
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
-
-private:
-    void _elide();
-    QString _full;
-};
-
 namespace ui_main {
-namespace detail {
-// The SVG text of the folder picture; "{c}" stands for the colour.
-extern const QString FOLDER_SVG;
-} // namespace detail
 // Counts shown to the user, with a comma between groups of three digits: "1,234".
 QString _count_text(int n);
 // "1 photo", "1,234 photos": the count with the noun that agrees with it.
@@ -94,6 +56,12 @@ public:
     static constexpr int PAGE_WORK = 0;
     static constexpr int PAGE_DONE = 1;
 
+    // Answers the window's message boxes in place of the user: given the box,
+    // made up and not yet shown, it returns the button pressed. Set by tests
+    // and benchmarks before the box would open; empty (the default) shows it.
+    using MessageHook = std::function<QMessageBox::StandardButton(QMessageBox& box)>;
+    static void set_message_hook(MessageHook hook);
+
     explicit MainWindow(QWidget* parent = nullptr);
     // Waits for a job that is still running, so that no folder is cut short.
     ~MainWindow() override;
@@ -106,14 +74,9 @@ public:
     // them, so the first folder loads, or the folder of the first photo or video.
     void open_paths(const std::vector<Path>& paths);
 
-    // ---- state
-    // Shared with the job that runs on it, never copied.
-    std::shared_ptr<const scanner::FolderReport> report;
-    std::unique_ptr<::worker::OrganiseWorker> worker;
-    std::optional<::worker::Outcome> last_outcome;
-    // A folder chosen while a job ran, or while its result was not yet seen:
-    // shown once the user leaves that job's result.
-    std::optional<scanner::FolderReport> next_report;
+    // ---- state: the loaded folder, the job and its result, closing
+    workflow::Workflow& flow() { return *_flow; }
+    const workflow::Workflow& flow() const { return *_flow; }
 
     // ---- widgets (owned by the window through Qt's parent tree)
     QStackedWidget* stack = nullptr;
@@ -177,8 +140,8 @@ public:
     int _selected_files_count() const;
     void _update_controls();
     void _on_choice_changed();
-    // Shows an inspected folder that holds photos on the work page.
-    void _show_report(scanner::FolderReport inspected);
+    // Shows the workflow's loaded folder on the work page.
+    void _show_report();
 
     // ---- summary, options, run, results and undo
     void _refresh_summary();
@@ -188,11 +151,17 @@ public:
     void _toggle_options();
     void _naming_changed(int index);
     void _start();
-    void _on_progress(int done, int total, const QString& message);
-    void _on_failed(const QString& reason);
+    void _on_phase(workflow::Phase phase);
+    void _on_progress(int done, int total);
+    void _on_failed(::worker::Failure kind, const QString& detail);
     void _on_finished(const ::worker::Outcome& outcome);
     void _open_result();
     void _undo();
+    void _on_put_back(const ::worker::PutBackOutcome& outcome);
+    void _on_undone(const ::worker::PutBackOutcome& outcome);
+    void _on_recovered(const ::worker::PutBackOutcome& outcome);
+    // The progress in place of the summary while a job runs.
+    void _show_progress();
     void _reset();
 
     // ---- a folder whose last rename or undo was cut off (ui_main_recover.cpp)
@@ -222,6 +191,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    std::unique_ptr<workflow::Workflow> _flow;
     // The choices that cannot reach a running job are disabled while it runs.
     void _set_choices_enabled(bool enabled);
     // Inspects `folder`; with photos it is shown at once, or kept as the next
@@ -230,8 +200,6 @@ private:
     void _show_next_folder_note();
     void _show_outcome(const ::worker::Outcome& outcome);
     QPushButton* _done_page_default() const;
-    int _runs_finished = 0;  // results that have arrived, to tell a result that came while the chooser was open
-    bool _closing = false;   // closed during a job: the window stays until the job has ended
     bool _worker_running() const;
     void _fit_progress_count(int total);
     int _count_fitted_for = -1; // the total progress_count is sized for

@@ -6,6 +6,7 @@
 
 #include "config.h"
 #include "organizer.h"
+#include "texts.h"
 #include "winfiles.h"
 
 #include <QHBoxLayout>
@@ -53,7 +54,7 @@ QString part_of(int done, int of, const QString& verb_one, const QString& verb_m
              done == 1 ? verb_one : verb_many);
 }
 
-// A folder of the run as the undo's report names it: below the run's root
+// A folder of the run as the undo's _flow->report() names it: below the run's root
 // folder, with that folder's own name in front ("Trip/Day 1").
 QString shown_folder(const Path& folder, const std::optional<Path>& root)
 {
@@ -132,11 +133,9 @@ QWidget* MainWindow::_build_done_page()
 
 void MainWindow::_on_finished(const Outcome& outcome)
 {
-    ++_runs_finished;
     progress_box->hide();
-    last_outcome = outcome;
     _update_controls();
-    if (_closing)
+    if (_flow->closing())
         return; // the window closes as soon as the thread has ended
     _show_outcome(outcome);
     stack->setCurrentIndex(PAGE_DONE);
@@ -147,7 +146,7 @@ void MainWindow::_show_outcome(const Outcome& outcome)
 {
     const Ending ending = ending_of(outcome);
     const QString name = ui_main::_fitted_name(outcome.destination ? paths::name(*outcome.destination)
-                                               : report                ? paths::name(report->root)
+                                               : _flow->report()                ? paths::name(_flow->report()->root)
                                                                        : QString(),
                                                success_body, LONGEST_NAME);
     const bool renamed = outcome.renamed_in_place;
@@ -185,7 +184,8 @@ void MainWindow::_show_outcome(const Outcome& outcome)
         break;
     case Ending::nothing: {
         headline = renamed ? QStringLiteral("No photo could be renamed.") : QStringLiteral("No photo could be copied.");
-        const std::optional<Path> root = worker ? std::optional<Path>(worker->report.root) : std::nullopt;
+        const worker::OrganiseWorker* job = _flow->run_job();
+        const std::optional<Path> root = job ? std::optional<Path>(job->report.root) : std::nullopt;
         if (root && !exists(root))
             body = QStringLiteral("The folder “%1” is no longer there.")
                        .arg(ui_main::_fitted_name(paths::name(*root), success_body, LONGEST_NAME));
@@ -249,74 +249,61 @@ QPushButton* MainWindow::_done_page_default() const
 
 void MainWindow::_open_result()
 {
-    if (last_outcome && last_outcome->destination)
-        winfiles::open_in_explorer(*last_outcome->destination);
+    const std::optional<Outcome>& outcome = _flow->outcome();
+    if (outcome && outcome->destination)
+        winfiles::open_in_explorer(*outcome->destination);
 }
 
 void MainWindow::_undo()
 {
-    if (!last_outcome || last_outcome->undo_folders.empty())
+    const std::optional<Outcome>& outcome = _flow->outcome();
+    if (!outcome || outcome->undo_folders.empty() || _worker_running())
         return;
     const auto answer = _message(QMessageBox::Question, QStringLiteral("Put every photo back to the name it had before?"),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer != QMessageBox::Yes)
+    if (answer != QMessageBox::Yes || !_flow->undo())
         return;
-    // Every folder the run renamed, the last one first; each on its own, so
-    // that one folder changed since costs only that folder.
-    const std::vector<Path>& folders = last_outcome->undo_folders;
-    QStringList lines;
-    QStringList reasons; // why a folder could not be put back, in the system's words
-    int total = 0;
-    int companions = 0; // put back with their photos, not counted as photos
-    bool any_skipped = false;
-    for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
-        int processed = 0;
-        int skipped = 0;
-        try {
-            const organizer::RunResult result = organizer::undo_last_run(*folder);
-            processed = result.processed - result.companions;
-            companions += result.companions;
-            skipped = result.skipped;
-            for (const QString& problem : result.problems)
-                if (problem != organizer::NO_RECORD)
-                    reasons << problem;
-        } catch (const std::exception&) {
-            processed = 0; // a record it cannot follow puts nothing back
-        }
-        total += processed;
-        QString line = shown_folder(*folder, last_outcome->destination) + QStringLiteral(": ")
-            + (processed > 0 ? _count_of(processed, QStringLiteral("photo"), QStringLiteral("photos"))
-                                   + QStringLiteral(" put back")
-                             : QStringLiteral("nothing to put back"));
-        if (skipped > 0)
-            line += QStringLiteral(", %1 could not be").arg(_count_text(skipped));
-        any_skipped = any_skipped || skipped > 0;
-        lines.prepend(line);
-    }
-    QString text;
-    if (total > 0)
-        text = total == 1 ? QStringLiteral("1 photo put back the way it was.")
-                          : QStringLiteral("%1 photos put back the way they were.").arg(_count_text(total));
-    else if (companions > 0)
-        text = QStringLiteral("Only companion files were put back: %1.")
-                   .arg(_count_of(companions, QStringLiteral("file"), QStringLiteral("files")));
-    else if (!reasons.isEmpty())
-        text = QStringLiteral("Nothing could be put back.");
+    // The names go back on the work page, under the folder they belong to.
+    stack->setCurrentIndex(PAGE_WORK);
+    _show_progress();
+}
+
+void MainWindow::_on_put_back(const worker::PutBackOutcome& outcome)
+{
+    progress_box->hide();
+    _update_controls();
+    if (_flow->closing())
+        return; // the window closes as soon as the thread has ended
+    if (outcome.kind == worker::PutBackKind::undo)
+        _on_undone(outcome);
     else
-        text = folders.size() == 1 ? QStringLiteral("Nothing to put back — the folder has already been changed since.")
-                                   : QStringLiteral("Nothing to put back — the folders have already been changed since.");
-    if (folders.size() > 1 || any_skipped)
-        text += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
-    if (!reasons.isEmpty())
-        text += QStringLiteral("\n\n") + reasons.join(QLatin1Char('\n'));
-    _message(QMessageBox::Information, text);
+        _on_recovered(outcome);
+}
+
+void MainWindow::_on_undone(const worker::PutBackOutcome& outcome)
+{
+    const std::optional<Path> root = _flow->outcome() ? _flow->outcome()->destination : std::nullopt;
+    // Put back the last one first; told in the order the run renamed them.
+    std::vector<texts::UndoFolder> folders;
+    for (auto part = outcome.folders.rbegin(); part != outcome.folders.rend(); ++part) {
+        texts::UndoFolder& told = folders.emplace_back();
+        told.shown_name = shown_folder(part->folder, root);
+        if (part->unreadable)
+            continue; // a record it cannot follow puts nothing back
+        const organizer::RunResult& result = part->result;
+        told.photos = result.processed - result.companions;
+        told.companions = result.companions;
+        told.skipped = result.skipped;
+        if (!result.no_record) // a folder changed since is told in its line, not as a reason
+            told.reasons = result.problems;
+    }
+    _message(QMessageBox::Information, texts::undo_report(folders));
     _reset();
 }
 
 void MainWindow::_reset()
 {
-    report.reset();
-    last_outcome.reset();
+    const bool next = _flow->leave_result();
     loaded_view->hide();
     empty_view->show();
     nested_panel->hide();
@@ -326,10 +313,8 @@ void MainWindow::_reset()
     stack->setCurrentIndex(PAGE_WORK);
     _update_controls();
     // A folder chosen while the job ran is the one the user wants next.
-    if (next_report) {
-        scanner::FolderReport next = std::move(*next_report);
-        next_report.reset();
-        _show_report(std::move(next));
+    if (next) {
+        _show_report();
         _show_next_folder_note();
         return;
     }

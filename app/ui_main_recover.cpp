@@ -42,7 +42,7 @@ QFrame* MainWindow::_build_recover_box()
 
 bool MainWindow::_recovery_pending() const
 {
-    return report && !report->interrupted_folders.empty();
+    return _flow->recovery_pending();
 }
 
 void MainWindow::_show_recovery()
@@ -51,7 +51,7 @@ void MainWindow::_show_recovery()
         recover_box->hide();
         return;
     }
-    const std::vector<Path>& folders = report->interrupted_folders;
+    const std::vector<Path>& folders = _flow->report()->interrupted_folders;
     const QString where = folders.size() == 1
                               ? QStringLiteral("in “%1”").arg(paths::name(folders.front()))
                               : QStringLiteral("in %1 folders here").arg(folders.size());
@@ -59,7 +59,7 @@ void MainWindow::_show_recovery()
                                   "so some of them may still have a temporary name. "
                                   "Put every name back before doing anything else with this folder.")
                        .arg(where);
-    if (!recover_left.isEmpty() && recover_left_root == report->root) {
+    if (!recover_left.isEmpty() && recover_left_root == _flow->report()->root) {
         // what the last try left, so that the user can see what to move or close
         text += QStringLiteral("\n\nStill to put back:\n") + recover_left.mid(0, PROBLEM_LINES_SHOWN).join(QLatin1Char('\n'));
         if (recover_left.size() > PROBLEM_LINES_SHOWN)
@@ -74,16 +74,21 @@ void MainWindow::_show_recovery()
 
 void MainWindow::_recover()
 {
-    if (!_recovery_pending() || _worker_running())
+    if (!_flow->recover())
         return;
+    recover_box->hide();
+    _show_progress();
+}
+
+void MainWindow::_on_recovered(const worker::PutBackOutcome& outcome)
+{
     int put_back = 0;
     QStringList problems;
-    for (const Path& folder : report->interrupted_folders) {
-        const organizer::RunResult result = organizer::recover(folder);
-        put_back += result.processed;
-        problems += result.problems;
+    for (const worker::FolderPutBack& part : outcome.folders) {
+        put_back += part.result.processed;
+        problems += part.result.problems;
     }
-    const Path root = report->root;
+    const Path root = _flow->report()->root;
     recover_left_root = root;
     recover_left = problems;
     if (problems.isEmpty()) {
@@ -95,6 +100,11 @@ void MainWindow::_recover()
                  QStringLiteral("%1 photos have their names back, but some could not be moved:\n\n%2\n\n"
                                 "Close any programs using these photos and try again.")
                      .arg(_count_text(put_back), problems.mid(0, PROBLEM_LINES_SHOWN).join(QLatin1Char('\n'))));
+    }
+    if (_flow->take_next()) { // chosen while the names went back: the folder the user wants now
+        _show_report();
+        _show_next_folder_note();
+        return;
     }
     _load_folder(root); // shows the folder as it is now, with the button again if something is left
 }

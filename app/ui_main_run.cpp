@@ -6,6 +6,7 @@
 
 #include "config.h"
 #include "organizer.h"
+#include "texts.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -26,7 +27,6 @@ using ui_main::_count_of;
 using ui_main::_count_text;
 using ui_main::_named_label;
 using ui_main::_pointing_button;
-using worker::OrganiseWorker;
 using worker::Outcome;
 
 namespace {
@@ -34,7 +34,9 @@ namespace {
 const QString TOGGLE_CLOSED = QStringLiteral("▸  Naming options");
 const QString TOGGLE_OPEN = QStringLiteral("▾  Naming options");
 const QString READING = QStringLiteral("Reading the date on each photo…");
+const QString ORDERING = QStringLiteral("Putting your photos in order…");
 const QString FINISHING = QStringLiteral("Finishing the current folder…");
+const QString PUTTING_BACK = QStringLiteral("Putting the names back…");
 
 // 12 pixels above and below rather than 14, and 8 between the destination
 // choices rather than 10: with every panel open the work page fits the window.
@@ -44,18 +46,6 @@ QVBoxLayout* box_layout(QWidget* owner, int spacing)
     layout->setContentsMargins(18, 12, 18, 12);
     layout->setSpacing(spacing);
     return layout;
-}
-
-// ", and their 212 companion files come along": nothing when there are none.
-QString companion_clause(int media, int companions)
-{
-    if (companions <= 0)
-        return {};
-    if (companions == 1)
-        return media == 1 ? QStringLiteral(", and its companion file comes along")
-                          : QStringLiteral(", and 1 companion file comes along");
-    return QStringLiteral(", and %1 %2 companion files come along")
-        .arg(media == 1 ? QStringLiteral("its") : QStringLiteral("their"), _count_text(companions));
 }
 
 } // namespace
@@ -192,18 +182,15 @@ QWidget* MainWindow::_build_progress()
 
 void MainWindow::_refresh_summary()
 {
-    if (!report) {
+    if (!_flow->report()) {
         summary_box->hide();
         destination_box->hide();
         return;
     }
     destination_box->show();
     const int total = _selected_files_count();
-    const int companions = report->companion_count(report->has_subfolders() && radio_all->isChecked());
-    summary_text->setText((total == 1 ? QStringLiteral("The <b>1</b> photo or video will be put in order")
-                                      : QStringLiteral("All <b>%1</b> photos and videos will be put in order")
-                                            .arg(_count_text(total)))
-                          + companion_clause(total, companions) + QLatin1Char('.'));
+    const int companions = _flow->report()->companion_count(_flow->report()->has_subfolders() && radio_all->isChecked());
+    summary_text->setText(texts::summary(total, companions));
     summary_text->setAccessibleName(ui_main::_plain(summary_text->text()));
     primary_button->setAccessibleDescription(summary_text->accessibleName());
     // While a job runs its progress takes the summary's place.
@@ -213,14 +200,14 @@ void MainWindow::_refresh_summary()
 
 QString MainWindow::_copy_folder_name() const
 {
-    if (!report)
+    if (!_flow->report())
         return {};
-    return paths::name(organizer::copy_folder_for(report->root));
+    return paths::name(organizer::copy_folder_for(_flow->report()->root));
 }
 
 void MainWindow::_refresh_place_hint()
 {
-    if (!report)
+    if (!_flow->report())
         return;
     const int longest_name = 300; // pixels; a longer name is cut in the middle
     const QString copy_name = _copy_folder_name();
@@ -229,11 +216,11 @@ void MainWindow::_refresh_place_hint()
                                   .arg(ui_main::_fitted_name(copy_name, place_hint, longest_name));
     const QString place_text =
         QStringLiteral("The photos inside “%1” are renamed. A one-click undo is saved in the folder.")
-            .arg(ui_main::_fitted_name(paths::name(report->root), place_hint, longest_name));
+            .arg(ui_main::_fitted_name(paths::name(_flow->report()->root), place_hint, longest_name));
     const bool copy = radio_copy->isChecked();
     place_hint->setText(copy ? copy_text : place_text);
     place_hint->setToolTip(
-        paths::to_qstring(copy ? report->root.parent_path() / paths::from_qstring(copy_name) : report->root));
+        paths::to_qstring(copy ? _flow->report()->root.parent_path() / paths::from_qstring(copy_name) : _flow->report()->root));
     // A screen reader hears what each choice does before choosing it.
     radio_copy->setAccessibleDescription(copy_text);
     radio_place->setAccessibleDescription(place_text);
@@ -265,36 +252,42 @@ void MainWindow::_naming_changed(int)
 
 void MainWindow::_start()
 {
-    if (!report || _closing)
+    workflow::JobChoices choices;
+    choices.rename_in_place = radio_place->isChecked();
+    choices.name_style = name_style->currentData().toString();
+    choices.include_subfolders = radio_all->isChecked();
+    // One job at a time; the button is disabled, this guards other callers.
+    if (!_flow->start(choices))
         return;
-    if (_worker_running())
-        return; // one job at a time; the button is disabled, this guards other callers
-    const bool include_subfolders = report->has_subfolders() && radio_all->isChecked();
-    auto job = std::make_unique<OrganiseWorker>(report, include_subfolders, name_style->currentData().toString(),
-                                                true, radio_place->isChecked());
-    connect(job.get(), &OrganiseWorker::progress, this, &MainWindow::_on_progress);
-    connect(job.get(), &OrganiseWorker::finished_ok, this, &MainWindow::_on_finished);
-    connect(job.get(), &OrganiseWorker::failed, this, &MainWindow::_on_failed);
-    connect(job.get(), &QThread::finished, this, &MainWindow::_update_controls);
-    if (worker)
-        worker->wait(); // already ended; lets its thread finish its last steps
-    worker = std::move(job);
+    options_panel->hide();
+    options_toggle->setText(TOGGLE_CLOSED);
+    _show_progress();
+}
 
+void MainWindow::_show_progress()
+{
     progress_bar->setValue(0);
-    progress_label->setText(READING);
-    progress_bar->setAccessibleDescription(READING);
     progress_count->clear();
     progress_box->show();
     summary_box->hide();
-    options_panel->hide();
-    options_toggle->setText(TOGGLE_CLOSED);
     _show_next_folder_note();
-
-    worker->start();
     // The button and the choices are disabled now; the focus goes to the
     // progress rather than to whatever control happens to come next.
     progress_bar->setFocus(Qt::OtherFocusReason);
     _update_controls();
+}
+
+void MainWindow::_on_phase(workflow::Phase phase)
+{
+    using workflow::Phase;
+    const QString& shown = phase == Phase::reading    ? READING
+                           : phase == Phase::ordering ? ORDERING
+                           : phase == Phase::finishing ? FINISHING
+                                                       : PUTTING_BACK;
+    if (progress_label->text() != shown) {
+        progress_label->setText(shown);
+        progress_bar->setAccessibleDescription(shown);
+    }
 }
 
 // The count changes with every file. A label sized to its text would ask every
@@ -324,38 +317,31 @@ void MainWindow::_fit_progress_count(int total)
     _count_fitted_for = total;
 }
 
-void MainWindow::_on_progress(int done, int total, const QString& message)
+void MainWindow::_on_progress(int done, int total)
 {
     if (total != _count_fitted_for)
         _fit_progress_count(total);
     progress_bar->setMaximum(total == 0 ? 1 : total);
     progress_bar->setValue(done);
-    const QString& shown = _closing ? FINISHING : message;
-    if (progress_label->text() != shown) {
-        progress_label->setText(shown);
-        progress_bar->setAccessibleDescription(shown);
-    }
     progress_count->setText(QStringLiteral("%1 of %2").arg(_count_text(done), _count_text(total)));
 }
 
-void MainWindow::_on_failed(const QString& reason)
+void MainWindow::_on_failed(worker::Failure kind, const QString& detail)
 {
     progress_box->hide();
     _refresh_summary();
     _update_controls();
-    if (_closing)
+    if (_flow->closing())
         return; // the window closes as soon as the thread has ended
-    if (reason == worker::NO_PHOTOS)
+    if (kind == worker::Failure::no_photos)
         _message(QMessageBox::Information, QStringLiteral("There are no photos in the part of the folder you chose."));
     else
         _message(QMessageBox::Warning,
                  QStringLiteral("Something stopped the app part-way through:\n\n%1\n\n"
                                 "Nothing has been deleted. Close any programs using these photos and try again.")
-                     .arg(reason));
-    if (next_report) {
-        scanner::FolderReport next = std::move(*next_report);
-        next_report.reset();
-        _show_report(std::move(next));
+                     .arg(detail));
+    if (_flow->take_next()) {
+        _show_report();
         _show_next_folder_note();
     } else if (primary_button->isEnabled()) {
         primary_button->setFocus(Qt::OtherFocusReason);
@@ -364,11 +350,11 @@ void MainWindow::_on_failed(const QString& reason)
 
 void MainWindow::_show_next_folder_note()
 {
-    if (!next_report) {
+    if (!_flow->next_report()) {
         progress_next->hide();
         return;
     }
-    const scanner::FolderReport& next = *next_report;
+    const scanner::FolderReport& next = *_flow->next_report();
     const int count = next.has_subfolders() ? next.total_count() : next.top_level_count();
     progress_next->setText(
         QStringLiteral("Next: “%1” (%2), once this job is done.")
@@ -380,26 +366,16 @@ void MainWindow::_show_next_folder_note()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!_worker_running()) {
-        event->accept();
-        return;
-    }
     // The job stops after the folder it is in; a folder is never cut short.
     // Until then the window stays, saying so, so that no process goes on
     // renaming unseen.
-    worker->cancel();
-    event->ignore();
-    if (_closing)
+    if (_flow->close()) {
+        event->accept();
         return;
-    _closing = true;
-    progress_label->setText(FINISHING);
-    progress_bar->setAccessibleDescription(FINISHING);
+    }
+    event->ignore();
     stack->setCurrentIndex(PAGE_WORK);
     progress_box->show();
+    summary_box->hide();
     _update_controls();
-    OrganiseWorker* job = worker.get();
-    connect(job, &QThread::finished, this, [this, job] {
-        job->wait(); // its last steps after the signal; then the window may go
-        close();
-    }, Qt::QueuedConnection);
 }

@@ -12,8 +12,8 @@
 
 namespace worker {
 
-static const QString READING = QStringLiteral("Reading the date on each photo…");
-static const QString ORDERING = QStringLiteral("Putting your photos in order…");
+static constexpr Phase READING = Phase::reading;
+static constexpr Phase ORDERING = Phase::ordering;
 
 // The components that name something, so that "a/b/", "a//b" and "a/./b" compare alike.
 static std::vector<Path> _components(const Path& path)
@@ -61,21 +61,17 @@ void _remove_empty_folders(const Path& copy_root)
     _remove_if_empty(copy_root);
 }
 
-OrganiseWorker::OrganiseWorker(scanner::FolderReport report, bool include_subfolders, QString name_style,
-                               bool fix_dates, bool rename_in_place, QObject* parent)
-    : OrganiseWorker(std::make_shared<const scanner::FolderReport>(std::move(report)), include_subfolders,
-                     std::move(name_style), fix_dates, rename_in_place, parent)
+OrganiseWorker::OrganiseWorker(scanner::FolderReport report, Options options, QObject* parent)
+    : OrganiseWorker(std::make_shared<const scanner::FolderReport>(std::move(report)), std::move(options), parent)
 {
 }
 
-OrganiseWorker::OrganiseWorker(std::shared_ptr<const scanner::FolderReport> report, bool include_subfolders,
-                               QString name_style, bool fix_dates, bool rename_in_place, QObject* parent)
-    : QThread(parent), _report(std::move(report)), report(*_report), include_subfolders(include_subfolders),
-      name_style(std::move(name_style)), fix_dates(fix_dates), rename_in_place(rename_in_place)
+OrganiseWorker::OrganiseWorker(std::shared_ptr<const scanner::FolderReport> report, Options options, QObject* parent)
+    : QThread(parent), _report(std::move(report)), _options(std::move(options)), report(*_report)
 {
-    // Outcome travels to the GUI thread through queued connections.
-    static const int outcome_type = qRegisterMetaType<Outcome>();
-    Q_UNUSED(outcome_type);
+    // Outcome, phase and failure travel to the GUI thread through queued connections.
+    static const int types[] = {qRegisterMetaType<Outcome>(), qRegisterMetaType<Phase>(), qRegisterMetaType<Failure>()};
+    Q_UNUSED(types);
 }
 
 OrganiseWorker::~OrganiseWorker()
@@ -94,30 +90,30 @@ void OrganiseWorker::run()
     try {
         _run();
     } catch (const organizer::FileError& error) {
-        emit failed(error.full_text());
+        emit failed(Failure::error, error.full_text());
     } catch (const std::exception& error) {
         const QString text = QString::fromUtf8(error.what());
-        emit failed(text.isEmpty() ? UNEXPECTED_ERROR : text);
+        emit failed(Failure::error, text.isEmpty() ? UNEXPECTED_ERROR : text);
     } catch (...) {
-        emit failed(UNEXPECTED_ERROR);
+        emit failed(Failure::error, UNEXPECTED_ERROR);
     }
 }
 
 void OrganiseWorker::_run()
 {
-    std::vector<scanner::RunFolder> folders = scanner::folders_for_run(report, include_subfolders);
+    std::vector<scanner::RunFolder> folders = scanner::folders_for_run(report, _options.include_subfolders);
     int total = 0;
     for (const scanner::RunFolder& entry : folders)
         total += int(entry.files.size());
     if (total == 0) {
-        emit failed(NO_PHOTOS);
+        emit failed(Failure::no_photos, QString());
         return;
     }
     Outcome outcome;
     outcome.available = total;
-    outcome.renamed_in_place = rename_in_place;
+    outcome.renamed_in_place = _options.rename_in_place;
 
-    const bool carried_out = rename_in_place ? _rename_folders(folders, total, outcome)
+    const bool carried_out = _options.rename_in_place ? _rename_folders(folders, total, outcome)
                                              : _copy_folders(folders, total, outcome);
     if (carried_out) // else cancelled before anything changed: nothing is reported
         emit finished_ok(outcome);
@@ -131,7 +127,7 @@ bool OrganiseWorker::_rename_folders(std::vector<scanner::RunFolder>& folders, i
     plans.reserve(folders.size());
     int scanned = 0;
     for (auto& [folder, files, companions] : folders) {
-        plans.push_back(organizer::build_plan(std::move(files), name_style,
+        plans.push_back(organizer::build_plan(std::move(files), _options.name_style,
                                               [&](int n) { emit progress(scanned + n, total, READING); }));
         organizer::attach_companions(plans.back(), companions);
         scanned += int(plans.back().size());
@@ -143,7 +139,7 @@ bool OrganiseWorker::_rename_folders(std::vector<scanner::RunFolder>& folders, i
         const Path& folder = folders[i].folder;
         organizer::Plan& plan = plans[i];
         const auto on_progress = [&](int n) { emit progress(written + n, total, ORDERING); };
-        const organizer::RunResult result = organizer::apply_rename_in_place(plan, folder, fix_dates, on_progress);
+        const organizer::RunResult result = organizer::apply_rename_in_place(plan, folder, _options.fix_dates, on_progress);
         outcome.undo_folder = folder;
         if (result.undo_written)
             outcome.undo_folders.push_back(folder);
@@ -175,12 +171,12 @@ bool OrganiseWorker::_copy_folders(std::vector<scanner::RunFolder>& folders, int
                 _remove_empty_folders(*root);
         }
     } sweep{copy_root};
-    detail::CopyPipeline copier(fix_dates, _cancelled);
+    detail::CopyPipeline copier(_options.fix_dates, _cancelled);
     int scanned = 0;
     for (std::size_t i = 0; i < folders.size(); ++i) {
         auto& [folder, files, companions] = folders[i];
         organizer::Plan plan = organizer::build_plan(
-            std::move(files), name_style, [&](int n) { emit progress(scanned + n, total, READING); });
+            std::move(files), _options.name_style, [&](int n) { emit progress(scanned + n, total, READING); });
         organizer::attach_companions(plan, companions);
         scanned += int(plan.size());
         if (_cancelled.load() || copier.failed())

@@ -35,9 +35,23 @@ struct Outcome {
     int companions = 0;
 };
 
-inline const QString NO_PHOTOS = QStringLiteral("no-photos");
-// The reason sent for an error that carries no text of its own.
+// What a job is doing, for the progress a window shows.
+enum class Phase { reading, ordering };
+// Why a job stopped without an outcome.
+enum class Failure {
+    no_photos, // the chosen part of the folder holds none
+    error,     // a file operation or anything else failed; the detail says what
+};
+// The detail sent for an error that carries no text of its own.
 inline const QString UNEXPECTED_ERROR = QStringLiteral("An unexpected error stopped the job.");
+
+// What a job is asked to do with its report.
+struct Options {
+    bool include_subfolders = false;
+    QString name_style;
+    bool fix_dates = true;
+    bool rename_in_place = false;
+};
 
 // Where a copy puts the files of `folder`: the copy root for the report's root,
 // else the copy root joined with the folder's path below the root, worked out
@@ -51,12 +65,10 @@ void _remove_empty_folders(const Path& copy_root);
 class OrganiseWorker : public QThread {
     Q_OBJECT
 public:
-    OrganiseWorker(scanner::FolderReport report, bool include_subfolders, QString name_style, bool fix_dates,
-                   bool rename_in_place, QObject* parent = nullptr);
+    OrganiseWorker(scanner::FolderReport report, Options options, QObject* parent = nullptr);
     // The window's own report, shared rather than copied: for a large folder
     // its paths are a good part of the job's memory.
-    OrganiseWorker(std::shared_ptr<const scanner::FolderReport> report, bool include_subfolders, QString name_style,
-                   bool fix_dates, bool rename_in_place, QObject* parent = nullptr);
+    OrganiseWorker(std::shared_ptr<const scanner::FolderReport> report, Options options, QObject* parent = nullptr);
     // A worker destroyed while its job runs asks it to stop and waits for the
     // folder in progress, instead of killing the process (QThread's default).
     ~OrganiseWorker() override;
@@ -67,17 +79,16 @@ public:
 private:
     const std::shared_ptr<const scanner::FolderReport> _report;
 
+    const Options _options;
+
 public:
     const scanner::FolderReport& report;
-    const bool include_subfolders;
-    const QString name_style;
-    const bool fix_dates;
-    const bool rename_in_place;
+    const Options& options() const { return _options; }
 
 signals:
-    void progress(int done, int total, const QString& message);
+    void progress(int done, int total, worker::Phase phase);
     void finished_ok(const worker::Outcome& outcome);
-    void failed(const QString& reason);
+    void failed(worker::Failure kind, const QString& detail);
 
 protected:
     void run() override;
@@ -93,3 +104,5 @@ private:
 } // namespace worker
 
 Q_DECLARE_METATYPE(worker::Outcome)
+Q_DECLARE_METATYPE(worker::Phase)
+Q_DECLARE_METATYPE(worker::Failure)

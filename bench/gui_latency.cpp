@@ -3,6 +3,11 @@
 // event loop's latency with a fast timer, and times the whole run.
 //
 //   gui_latency FOLDER [FILES]
+//   gui_latency FOLDER FILES undo
+//
+// With "undo" the folder is renamed in place first (not measured), then the
+// window's Undo puts every name back while the latency is measured: from the
+// click to the report of the undo.
 //
 // FOLDER is filled with FILES copies (default 20,000) of the camera JPEGs in
 // ../shared/testdata/camera when it holds no files yet. The run copies into
@@ -19,8 +24,11 @@
 #include "ui_main.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QEventLoop>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -51,13 +59,21 @@ int main(int argc, char** argv)
     bench_io::init();
     const std::vector<std::string> args = bench_io::arguments(argc, argv);
     if (args.empty()) {
-        std::fprintf(stderr, "usage: gui_latency FOLDER [FILES]\n");
+        std::fprintf(stderr, "usage: gui_latency FOLDER [FILES [undo]]\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const fs::path folder = fs::absolute(bench_io::to_path(args[0]));
     fill_folder(folder, args.size() > 1 ? std::atoi(args[1].c_str()) : 20000);
+
+    const bool undo = args.size() > 2 && args[2] == "undo";
+    if (undo) {
+        // The question and the report are answered as the user would: Yes, then OK.
+        MainWindow::set_message_hook([](QMessageBox& box) {
+            return box.button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
+        });
+    }
 
     MainWindow window;
     window.show();
@@ -81,26 +97,57 @@ int main(int argc, char** argv)
 
     long progress_signals = 0;
     QElapsedTimer run_time;
-    run_time.start();
-    since_tick.start();
-    ticker.start();
-    window.primary_button->click();
-    QObject::connect(window.worker.get(), &worker::OrganiseWorker::progress, [&] { ++progress_signals; });
-    QObject::connect(window.worker.get(), &QThread::finished, &app, [&] {
+    const auto report = [&](const char* what) {
         const double seconds = run_time.nsecsElapsed() / 1e9;
         const double job_seconds = job_time.nsecsElapsed() / 1e9;
         ticker.stop();
         std::sort(late_ms.begin(), late_ms.end());
         const auto pct = [&](double p) { return late_ms.empty() ? 0.0 : late_ms[size_t(p * (late_ms.size() - 1))]; };
         std::printf("files: %d  progress signals: %ld (expected %d, once per file in each phase)\n", files,
-                    progress_signals, 2 * files);
-        std::printf("run time: %.2f s (from the button)  job time: %.2f s (inspection and run)\n", seconds,
-                    job_seconds);
+                    progress_signals, undo ? files + 1 : 2 * files);
+        if (undo)
+            std::printf("undo time: %.2f s (from the button to the report)\n", seconds);
+        else
+            std::printf("%s time: %.2f s (from the button)  job time: %.2f s (inspection and run)\n", what, seconds,
+                        job_seconds);
         std::printf("event loop latency: p50 %.2f ms  p99 %.2f ms  max %.2f ms  (%zu ticks)\n", pct(0.5), pct(0.99),
                     late_ms.empty() ? 0.0 : late_ms.back(), late_ms.size());
         std::printf("peak RSS: %.1f MB\n", bench_io::peak_memory_mb());
         app.quit();
+    };
+    workflow::Workflow& flow = window.flow();
+    QObject::connect(&flow, &workflow::Workflow::job_starting, &app, [&](QThread* job) {
+        if (auto* run = qobject_cast<worker::OrganiseWorker*>(job))
+            QObject::connect(run, &worker::OrganiseWorker::progress, [&] { ++progress_signals; });
+        if (auto* put_back = qobject_cast<worker::PutBackWorker*>(job))
+            QObject::connect(put_back, &worker::PutBackWorker::progress, [&] { ++progress_signals; });
     });
+    const auto start_measuring = [&] {
+        progress_signals = 0;
+        late_ms.clear();
+        run_time.start();
+        since_tick.start();
+        ticker.start();
+    };
+    if (undo) {
+        window.radio_place->click();
+        window.primary_button->click();
+        QEventLoop renaming;
+        QObject::connect(&flow, &workflow::Workflow::job_ended, &renaming, &QEventLoop::quit);
+        renaming.exec();
+        if (!window.btn_undo->isVisible()) {
+            std::fprintf(stderr, "the rename in place did not finish with an undo\n");
+            return 1;
+        }
+        // The undo's report (answered OK) ends the measurement: the names are back and the window has said so.
+        QObject::connect(&flow, &workflow::Workflow::put_back, &app, [&] { report("undo"); }, Qt::QueuedConnection);
+        start_measuring();
+        window.btn_undo->click();
+    } else {
+        start_measuring();
+        window.primary_button->click();
+        QObject::connect(window.flow().run_job(), &QThread::finished, &app, [&] { report("run"); });
+    }
     app.exec();
     window.close();
 

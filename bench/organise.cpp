@@ -113,11 +113,11 @@ int run_job(const Options& o)
 {
     // Held as the window holds it, and shared with the job.
     const auto report = std::make_shared<const scanner::FolderReport>(scanner::inspect(o.folder));
-    worker::OrganiseWorker job(report, o.subfolders, o.style, true, o.rename);
+    worker::OrganiseWorker job(report, {o.subfolders, o.style, true, o.rename});
     long progress_signals = 0;
     int status = 0;
     QObject::connect(&job, &worker::OrganiseWorker::progress, [&] { ++progress_signals; });
-    QObject::connect(&job, &worker::OrganiseWorker::failed, [&](const QString& reason) {
+    QObject::connect(&job, &worker::OrganiseWorker::failed, [&](worker::Failure, const QString& reason) {
         std::printf("%s\n", reason.toUtf8().constData());
         status = 1;
     });

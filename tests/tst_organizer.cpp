@@ -631,6 +631,7 @@ void TestOrganizer::rename_then_undo_round_trip()
     const RunResult again = undo_last_run(f);
     QCOMPARE(again.processed, 0);
     QCOMPARE(again.problems, QStringList{NO_RECORD_TEXT});
+    QVERIFY(again.no_record);
     QVERIFY(!again.destination);
 }
 

@@ -89,11 +89,11 @@ private slots:
         MainWindow window;
         window.open_paths(paths);
         if (loaded.isEmpty()) {
-            QVERIFY(!window.report);
+            QVERIFY(!window.flow().report());
             return;
         }
-        QVERIFY(window.report);
-        QCOMPARE(window.report->root, root / loaded.toStdString());
+        QVERIFY(window.flow().report());
+        QCOMPARE(window.flow().report()->root, root / loaded.toStdString());
         QCOMPARE(window.folder_name->text(), loaded);
         QCOMPARE(window.stack->currentIndex(), MainWindow::PAGE_WORK);
     }
@@ -135,9 +135,9 @@ private slots:
         touch(folder / "IMG_0001.JPG");
         MainWindow window;
         window.open_paths({folder});
-        QVERIFY(window.report);
-        QCOMPARE(window.report->root, folder);
-        QCOMPARE(window.report->total_count(), 1);
+        QVERIFY(window.flow().report());
+        QCOMPARE(window.flow().report()->root, folder);
+        QCOMPARE(window.flow().report()->total_count(), 1);
     }
 };
 

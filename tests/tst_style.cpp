@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The style sheet, the tick image and the tick file next to the per-user folder.
+// The style sheet and the tick image, both resources, and nothing written at start.
 
 #include "style.h"
+#include "ui_main.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
@@ -24,7 +26,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -86,17 +87,6 @@ QStringList selectors(const QString& sheet)
     return found;
 }
 
-QByteArray read_file(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
-}
-
-void write_file(const fs::path& path, const QByteArray& bytes)
-{
-    std::ofstream(path, std::ios::binary).write(bytes.constData(), bytes.size());
-}
-
 QString colour_at(const QImage& image, int x, int y)
 {
     return QColor(image.pixel(x, y)).name(QColor::HexRgb).toUpper();
@@ -135,17 +125,6 @@ QString summary_colour(const QString& sheet)
     return colour_at(image, 50, 30);
 }
 
-// What every fallback sheet must look like: nothing of the tick, everything else.
-void verify_fallback(const QString& sheet)
-{
-    QVERIFY(!sheet.contains("__TICK__"));
-    QVERIFY(!sheet.contains("tick.svg"));
-    QCOMPARE(sheet.count("image:"), 1); // the combo box's arrow, which is built in
-    QCOMPARE(selectors(sheet), SELECTORS);
-    QCOMPARE(sheet, QString(style::STYLESHEET).remove(R"(image: url("__TICK__");)"));
-    QCOMPARE(tick_pixels(sheet), 0);
-}
-
 } // namespace
 
 class TestStyle : public QObject {
@@ -155,13 +134,8 @@ private slots:
     void tickImage();
     void sheetText();
     void sheetParses();
-    void firstStart();
-    void awkwardFolderName();
-    void secondStartKeepsTickFile();
-    void fallback_data();
-    void fallback();
-    void unwritableFolder_data();
-    void unwritableFolder();
+    void tickIsDrawn();
+    void nothingWrittenAtStart();
     void looks_data();
     void looks();
     void summaryTextSitsOnTheBox();
@@ -173,7 +147,9 @@ private slots:
 
 void TestStyle::tickImage()
 {
-    const QByteArray& svg = style::detail::TICK_SVG;
+    QFile file(":/sorvane/tick.svg");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
     QCOMPARE(svg.size(), 188);
     for (char c : svg)
         QVERIFY(uchar(c) >= 0x20 && uchar(c) < 0x7f); // ASCII on one line, no line break at the end
@@ -211,10 +187,9 @@ void TestStyle::tickImage()
 
 void TestStyle::sheetText()
 {
-    const QString& sheet = style::STYLESHEET;
+    const QString sheet = style::stylesheet();
     QCOMPARE(selectors(sheet), SELECTORS);
-    QCOMPARE(sheet.count("__TICK__"), 1);
-    QCOMPARE(sheet.count(R"(image: url("__TICK__");)"), 1);
+    QCOMPARE(sheet.count(R"(image: url(":/sorvane/tick.svg");)"), 1);
     QVERIFY(!sheet.contains(QRegularExpression(R"(\{[A-Z_0-9]+\})"))); // every palette name filled in
 
     QStringList titles;
@@ -237,143 +212,54 @@ void TestStyle::sheetText()
 
 void TestStyle::sheetParses()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    for (const QString& sheet : {style::stylesheet(fs::path(dir.path().toStdString())), style::stylesheet({})}) {
-        QTest::failOnWarning(QRegularExpression(".*"));
-        QWidget host;
-        host.setStyleSheet(sheet);
-        QCheckBox box("check", &host);
-        box.setChecked(true);
-        host.grab(); // polishes and paints; a sheet that does not parse warns here
-    }
+    QTest::failOnWarning(QRegularExpression(".*"));
+    QWidget host;
+    host.setStyleSheet(style::stylesheet());
+    QCheckBox box("check", &host);
+    box.setChecked(true);
+    host.grab(); // polishes and paints; a sheet that does not parse warns here
 }
 
-void TestStyle::firstStart()
+void TestStyle::tickIsDrawn()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const fs::path folder = dir.path().toStdString();
-    const QString sheet = style::stylesheet(folder);
-
-    const fs::path tick = folder / "tick.svg";
-    QCOMPARE(fs::file_size(tick), 188u);
-    QCOMPARE(read_file(tick), style::detail::TICK_SVG);
-    const QString expected = QString(R"(image: url("%1/tick.svg");)").arg(dir.path());
-    QVERIFY(!expected.contains('\\'));
-    QCOMPARE(sheet.count(expected), 1);
-    QVERIFY(!sheet.contains("__TICK__"));
-    QCOMPARE(selectors(sheet), SELECTORS);
-    QCOMPARE(sheet, QString(style::STYLESHEET).replace("__TICK__", dir.path() + "/tick.svg"));
+    const QString sheet = style::stylesheet();
     QVERIFY(tick_pixels(sheet) > 10);
-}
-
-void TestStyle::awkwardFolderName()
-{
-    // A quote, a parenthesis and a backslash are legal in a Linux folder name
-    // and must neither end the url early nor be read as escapes.
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const fs::path folder = fs::path(dir.path().toStdString()) / R"(my "photos") \ Sorvane)";
-    fs::create_directory(folder);
-    const QString sheet = style::stylesheet(folder);
-    QCOMPARE(read_file(folder / "tick.svg"), style::detail::TICK_SVG);
-    QVERIFY(tick_pixels(sheet) > 10);
+    QCOMPARE(tick_pixels(QString(sheet).remove(R"(image: url(":/sorvane/tick.svg");)")), 0);
     QCOMPARE(summary_colour(sheet), style::ACCENT_WASH);
 }
 
-void TestStyle::secondStartKeepsTickFile()
+// The window's look comes whole from its resources: starting it writes no
+// file into the user's folders.
+void TestStyle::nothingWrittenAtStart()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const fs::path folder = dir.path().toStdString();
-    const fs::path tick = folder / "tick.svg";
-    const QByteArray edited = "<svg xmlns=\"http://www.w3.org/2000/svg\"/>\n<!-- edited by hand -->";
-    write_file(tick, edited);
-    const auto old_time = fs::file_time_type::clock::now() - std::chrono::hours(48);
-    fs::last_write_time(tick, old_time);
-
-    for (int start = 0; start < 2; ++start) {
-        const QString sheet = style::stylesheet(folder);
-        QCOMPARE(read_file(tick), edited);
-        QVERIFY(fs::last_write_time(tick) == old_time);
-        QVERIFY(sheet.contains(QString(R"(image: url("%1/tick.svg");)").arg(dir.path())));
-        QVERIFY(!sheet.contains("__TICK__"));
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray names[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"};
+    QList<QByteArray> before;
+    for (const QByteArray& name : names) {
+        before << qgetenv(name.constData());
+        qputenv(name.constData(), home.path().toUtf8());
     }
-}
-
-void TestStyle::fallback_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("no per-user folder (empty path)") << "empty";
-    QTest::newRow("regular file in place of the folder") << "file";
-    QTest::newRow("folder that does not exist") << "missing";
-    QTest::newRow("folder name that is not UTF-8") << "not-utf8";
-}
-
-void TestStyle::fallback()
-{
-    QFETCH(QString, kind);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    fs::path folder = dir.path().toStdString();
-    if (kind == "empty") {
-        folder.clear();
-    } else if (kind == "file") {
-        folder /= "Sorvane";
-        write_file(folder, "not a folder");
-    } else if (kind == "missing") {
-        folder /= "gone";
-    } else {
-        folder /= std::string("Sorv\xff" "ane");
-        fs::create_directory(folder);
-    }
-    // QTemporaryDir cannot remove a name that is not UTF-8.
-    const auto cleanup = qScopeGuard([&] {
-        if (kind == "not-utf8")
-            fs::remove_all(folder);
+    const auto restore = qScopeGuard([&] {
+        for (qsizetype i = 0; i < before.size(); ++i)
+            qputenv(names[i].constData(), before[i]);
     });
-
-    verify_fallback(style::stylesheet(folder));
-    if (!folder.empty())
-        QVERIFY(!fs::exists(folder / "tick.svg")); // checks the file, also where the folder is a file
-}
-
-// Root is not stopped by permission bits: the ctest entry tst_style_unprivileged
-// runs this function as an unprivileged user.
-void TestStyle::unwritableFolder_data()
-{
-    QTest::addColumn<int>("mode");
-    QTest::newRow("read-only folder: the tick cannot be written") << 0555;
-    QTest::newRow("folder that cannot be searched: the tick cannot be checked") << 0666;
-}
-
-void TestStyle::unwritableFolder()
-{
-    if (geteuid() == 0)
-        QSKIP("permission bits deny nothing to root; tst_style_unprivileged runs this case");
-    QFETCH(int, mode);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const fs::path folder = fs::path(dir.path().toStdString()) / "Sorvane";
-    fs::create_directory(folder);
-    fs::permissions(folder, fs::perms(mode));
-
-    const QString sheet = style::stylesheet(folder);
-    fs::permissions(folder, fs::perms::owner_all);
-    verify_fallback(sheet);
-    QVERIFY(!fs::exists(folder / "tick.svg"));
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.styleSheet().contains(":/sorvane/tick.svg"));
+    }
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 // The summary sentence is a label inside the wash-coloured box; the general
 // QWidget rule must not paint a strip of window background behind it.
 void TestStyle::summaryTextSitsOnTheBox()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
     QWidget host;
     host.resize(400, 120);
-    host.setStyleSheet(style::stylesheet(fs::path(dir.path().toStdString())));
+    host.setStyleSheet(style::stylesheet());
     QFrame box(&host);
     box.setObjectName("summaryBox");
     box.setGeometry(10, 10, 380, 80);
@@ -422,10 +308,8 @@ void TestStyle::radioIndicatorKeepsItsSize_data()
 void TestStyle::radioIndicatorKeepsItsSize()
 {
     QFETCH(QString, panel);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
     QWidget host;
-    host.setStyleSheet(style::stylesheet(fs::path(dir.path().toStdString())));
+    host.setStyleSheet(style::stylesheet());
     QFrame box(&host);
     box.setObjectName(panel);
     box.setGeometry(0, 0, 400, 120);
@@ -464,10 +348,8 @@ void TestStyle::radioIndicatorKeepsItsSize()
 // panel whose children are otherwise transparent.
 void TestStyle::comboBoxInTheOptionsPanel()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
     QWidget host;
-    host.setStyleSheet(style::stylesheet(fs::path(dir.path().toStdString())));
+    host.setStyleSheet(style::stylesheet());
     QFrame panel(&host);
     panel.setObjectName("optionsPanel");
     panel.setGeometry(0, 0, 400, 80);
@@ -513,11 +395,9 @@ void TestStyle::looks()
     QFETCH(QString, background);
     QFETCH(QString, border);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
     QWidget host;
     host.resize(300, 200);
-    host.setStyleSheet(style::stylesheet(fs::path(dir.path().toStdString())));
+    host.setStyleSheet(style::stylesheet());
     QWidget* widget = object_name == "primaryButton" ? static_cast<QWidget*>(new QPushButton(&host))
                                                       : new QFrame(&host);
     widget->setObjectName(object_name);
@@ -541,10 +421,8 @@ void TestStyle::looks()
 
 void TestStyle::messageBoxIsWhite()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
     QWidget host;
-    host.setStyleSheet(style::stylesheet(fs::path(dir.path().toStdString())));
+    host.setStyleSheet(style::stylesheet());
     QMessageBox box(QMessageBox::Information, "Sorvane", "There are no photos or videos in this folder.",
                     QMessageBox::Ok, &host);
     box.show();

@@ -48,6 +48,7 @@ using worker::Outcome;
 
 namespace {
 
+const int LONG_WAIT = 120000; // a run or an undo of a few thousand files; only a stuck job comes near it
 const QString CAMERA = QStringLiteral(SORVANE_TESTDATA "/camera");
 const QStringList JPEGS{"Apple.jpg",   "Canon.jpg",  "FujiFilm.jpg", "GoPro.jpg",  "Kodak.jpg",
                         "Motorola.jpg", "NikonD70.jpg", "Olympus.jpg", "Panasonic.jpg", "Pentax.jpg",
@@ -64,8 +65,8 @@ struct SeenBox {
     bool modal = false;
 };
 
-// Answers every modal message box that opens while it lives: `answer` when
-// the box has that button, else OK. Records what each box showed.
+// Answers every message box the window would open while it lives: `answer`
+// when the box has that button, else OK. Records what each box showed.
 class BoxAnswerer {
 public:
     QMessageBox::StandardButton answer = QMessageBox::Ok;
@@ -73,29 +74,17 @@ public:
 
     BoxAnswerer()
     {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
-        m_timer.start(5);
+        MainWindow::set_message_hook([this](QMessageBox& box) {
+            QPushButton* def = box.defaultButton();
+            seen.append({box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
+                         def ? box.standardButton(def) : QMessageBox::NoButton, box.parentWidget(),
+                         box.isModal()});
+            if (box.button(answer))
+                return answer;
+            return box.button(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Cancel;
+        });
     }
-
-private:
-    void poll()
-    {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        QPushButton* def = box->defaultButton();
-        seen.append({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                     def ? box->standardButton(def) : QMessageBox::NoButton, box->parentWidget(),
-                     box->isModal()});
-        QAbstractButton* button = box->button(answer);
-        if (!button)
-            button = box->button(QMessageBox::Ok);
-        if (button)
-            button->click();
-        else
-            box->reject();
-    }
-    QTimer m_timer;
+    ~BoxAnswerer() { MainWindow::set_message_hook({}); }
 };
 
 Path path_of(const QString& text)
@@ -184,8 +173,8 @@ bool shown(const QWidget* widget)
 // Waits until the run has ended and its thread's own finished signal has reached the window.
 void wait_for_run(MainWindow& window)
 {
-    QVERIFY(window.worker);
-    QTRY_VERIFY_WITH_TIMEOUT(!window.worker->isRunning(), 120000);
+    QVERIFY(window.flow().run_job());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.flow().run_job()->isRunning(), 120000);
     QTRY_COMPARE(window.primary_button->text(), config::APP_NAME);
 }
 
@@ -263,7 +252,7 @@ private slots:
         QCOMPARE(window.minimumSize(), window.maximumSize());
         QVERIFY(window.acceptDrops());
         QVERIFY(window.styleSheet().contains("#dropArea"));
-        QVERIFY(QFile::exists(m_config.path() + "/Sorvane/tick.svg"));
+        QVERIFY(!QFile::exists(m_config.path() + "/Sorvane")); // nothing written at start
 
         QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
         QCOMPARE(drop_state(window), QStringLiteral("empty"));
@@ -312,8 +301,8 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(drop_urls(window, urls));
-        QVERIFY(window.report);
-        QCOMPARE(window.report->root, path_of(dir(loaded)));
+        QVERIFY(window.flow().report());
+        QCOMPARE(window.flow().report()->root, path_of(dir(loaded)));
         QCOMPARE(window.folder_name->text(), loaded);
         QCOMPARE(drop_state(window), QStringLiteral("filled"));
         QVERIFY(!shown(window.empty_view));
@@ -402,11 +391,11 @@ private slots:
 
         // Switching the answer moves the count and the button with it.
         window.radio_this->setChecked(true);
-        QCOMPARE(window.primary_button->isEnabled(), window.report->top_level_count() > 0);
-        if (window.report->top_level_count() != 1)
+        QCOMPARE(window.primary_button->isEnabled(), window.flow().report()->top_level_count() > 0);
+        if (window.flow().report()->top_level_count() != 1)
             QCOMPARE(window.summary_text->text(),
                      QStringLiteral("All <b>%1</b> photos and videos will be put in order.")
-                         .arg(ui_main::_count_text(window.report->top_level_count())));
+                         .arg(ui_main::_count_text(window.flow().report()->top_level_count())));
         window.radio_all->setChecked(true);
         QVERIFY(window.primary_button->isEnabled());
         QCOMPARE(window.primary_button->text(), QStringLiteral("Sorvane"));
@@ -470,7 +459,7 @@ private slots:
         QApplication::sendEvent(&window, &drop);
         QVERIFY(drop.isAccepted());
         QCOMPARE(drop_state(window), rest);
-        QCOMPARE(bool(window.report), loaded_before);
+        QCOMPARE(bool(window.flow().report()), loaded_before);
         QVERIFY(m_boxes->seen.isEmpty());
     }
 
@@ -485,7 +474,7 @@ private slots:
         window.show();
         QVERIFY(drop_urls(window, {url_of(dir("Nothing here"))}));
         QCOMPARE(m_boxes->seen.size(), 1);
-        QVERIFY(!window.report);
+        QVERIFY(!window.flow().report());
         QCOMPARE(drop_state(window), QStringLiteral("empty"));
         QVERIFY(shown(window.empty_view));
 
@@ -499,7 +488,7 @@ private slots:
                                           "Try dropping the folder your photos are actually sitting in."));
         QCOMPARE(box.parent, &window);
         QVERIFY(box.modal);
-        QCOMPARE(window.report->root, path_of(dir("Trip")));
+        QCOMPARE(window.flow().report()->root, path_of(dir("Trip")));
         QCOMPARE(window.folder_name->text(), QStringLiteral("Trip"));
         QCOMPARE(drop_state(window), QStringLiteral("filled"));
         QVERIFY(window.primary_button->isEnabled());
@@ -509,7 +498,7 @@ private slots:
         window._load_folder(path_of(dir("Trip/IMG_0001.jpg")));
         QCOMPARE(m_boxes->seen.size(), 4);
         QVERIFY(m_boxes->seen[2].text.startsWith("There are no photos or videos in “Vanished”."));
-        QCOMPARE(window.report->root, path_of(dir("Trip")));
+        QCOMPARE(window.flow().report()->root, path_of(dir("Trip")));
     }
 
     void folder_name_with_invalid_utf8()
@@ -522,8 +511,8 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(drop_urls(window, {QUrl::fromEncoded(encoded)}));
-        QVERIFY(window.report);
-        QCOMPARE(window.report->root, folder);
+        QVERIFY(window.flow().report());
+        QCOMPARE(window.flow().report()->root, folder);
         QCOMPARE(window.folder_count->text(), QStringLiteral("1 photo or video"));
         fs::remove_all(folder); // QTemporaryDir cannot reach it by its text name
     }
@@ -538,7 +527,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window._load_folder(path_of(dir(name)));
-        QTest::qWait(50);
+        QTRY_VERIFY(window.folder_name->text().contains("…")); // cut once the layout has given the label its width
         const QString shown = window.folder_name->text();
         QVERIFY2(shown.contains("…") && shown.startsWith("Summer") && shown.endsWith("August 2023"), qPrintable(shown));
         QVERIFY(window.folder_name->fontMetrics().horizontalAdvance(shown) <= window.folder_name->contentsRect().width());
@@ -558,7 +547,7 @@ private slots:
         // Answers the folder chooser: picks `pick`, or cancels when it is empty.
         QString title, pick;
         const auto answer_chooser = [&] {
-            QTimer::singleShot(50, [&] {
+            QTimer::singleShot(0, [&] { // runs inside the chooser's own event loop
                 auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
                 QVERIFY(chooser);
                 title = chooser->windowTitle();
@@ -574,27 +563,27 @@ private slots:
         answer_chooser();
         window._browse();
         QCOMPARE(title, QStringLiteral("Choose your photo folder"));
-        QVERIFY(window.report);
-        QCOMPARE(window.report->root, path_of(dir("Trip")));
+        QVERIFY(window.flow().report());
+        QCOMPARE(window.flow().report()->root, path_of(dir("Trip")));
 
         pick.clear();
         answer_chooser();
         window._browse();
-        QCOMPARE(window.report->root, path_of(dir("Trip")));
+        QCOMPARE(window.flow().report()->root, path_of(dir("Trip")));
         QCOMPARE(window.folder_name->text(), QStringLiteral("Trip"));
         QVERIFY(m_boxes->seen.isEmpty());
     }
 
     void starts_without_a_per_user_folder()
     {
-        // A per-user folder that cannot be made costs the tick image only.
+        // The look comes from the program's resources: a per-user folder that
+        // cannot be made costs nothing of it.
         const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", "/dev/null/config");
         MainWindow window;
         qputenv("XDG_CONFIG_HOME", saved);
         QVERIFY(window.styleSheet().contains("#dropArea"));
-        QVERIFY(!window.styleSheet().contains("tick.svg"));
-        QVERIFY(!window.styleSheet().contains("__TICK__"));
+        QVERIFY(window.styleSheet().contains(R"(image: url(":/sorvane/tick.svg");)"));
         QVERIFY(!window.primary_button->isEnabled());
     }
 
@@ -700,7 +689,8 @@ private slots:
         MainWindow window;
         window.show();
         window._load_folder(path_of(dir("Trip")));
-        window._on_progress(1, 10, QStringLiteral("Reading the date on each photo…"));
+        window._on_phase(workflow::Phase::reading);
+        window._on_progress(1, 10);
         Outcome outcome;
         outcome.processed = 4;
         outcome.available = 5;
@@ -762,8 +752,8 @@ private slots:
         QTest::keyClick(window.radio_copy, Qt::Key_Down);
         QVERIFY(window.radio_place->isChecked());
         QTest::keyClick(window.radio_place, Qt::Key_Return);
-        QVERIFY(window.worker);
-        QVERIFY(window.worker->rename_in_place);
+        QVERIFY(window.flow().run_job());
+        QVERIFY(window.flow().run_job()->options().rename_in_place);
         wait_for_run(window);
         QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
         QCOMPARE(QApplication::focusWidget(), window.btn_open);
@@ -805,10 +795,12 @@ private slots:
     void progress_counts()
     {
         MainWindow window;
-        window._on_progress(0, 0, QStringLiteral("Reading the date on each photo…"));
+        window._on_phase(workflow::Phase::reading);
+        window._on_progress(0, 0);
         QCOMPARE(window.progress_bar->maximum(), 1);
         QCOMPARE(window.progress_count->text(), QStringLiteral("0 of 0"));
-        window._on_progress(1234, 20000, QStringLiteral("Putting your photos in order…"));
+        window._on_phase(workflow::Phase::ordering);
+        window._on_progress(1234, 20000);
         QCOMPARE(window.progress_bar->maximum(), 20000);
         QCOMPARE(window.progress_bar->value(), 1234);
         QCOMPARE(window.progress_label->text(), QStringLiteral("Putting your photos in order…"));
@@ -1021,7 +1013,9 @@ private slots:
         window.primary_button->click();
         wait_for_run(window);
         m_boxes->answer = QMessageBox::Yes;
+        const qsizetype boxes = m_boxes->seen.size();
         window.btn_undo->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes->seen.size(), boxes + 2, LONG_WAIT);
         QCOMPARE(m_boxes->seen.last().text.section('\n', 0, 0), QStringLiteral("4 photos put back the way they were."));
     }
 
@@ -1043,10 +1037,10 @@ private slots:
         QVERIFY(shown(window.progress_box));
         QVERIFY(!shown(window.summary_box));
         QCOMPARE(window.progress_label->text(), QStringLiteral("Reading the date on each photo…"));
-        QVERIFY(window.worker->include_subfolders);
-        QVERIFY(!window.worker->rename_in_place);
-        QVERIFY(window.worker->fix_dates);
-        QCOMPARE(window.worker->name_style, QStringLiteral("original"));
+        QVERIFY(window.flow().run_job()->options().include_subfolders);
+        QVERIFY(!window.flow().run_job()->options().rename_in_place);
+        QVERIFY(window.flow().run_job()->options().fix_dates);
+        QCOMPARE(window.flow().run_job()->options().name_style, QStringLiteral("original"));
         wait_for_run(window);
 
         QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
@@ -1068,7 +1062,7 @@ private slots:
         window.name_style->setCurrentIndex(1);
         window.btn_again->click();
         QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
-        QVERIFY(!window.report && !window.last_outcome);
+        QVERIFY(!window.flow().report() && !window.flow().outcome());
         QVERIFY(shown(window.empty_view));
         QVERIFY(!shown(window.loaded_view) && !shown(window.nested_panel));
         QVERIFY(!shown(window.summary_box) && !shown(window.destination_box));
@@ -1076,7 +1070,7 @@ private slots:
         QVERIFY(!window.primary_button->isEnabled());
         QCOMPARE(window.name_style->currentIndex(), 1);
         QVERIFY(window.radio_copy->isChecked());
-        QVERIFY(window.worker);
+        QVERIFY(window.flow().run_job());
     }
 
     void rename_in_place_then_undo()
@@ -1111,11 +1105,11 @@ private slots:
         // Yes: the names come back and the window starts over.
         m_boxes->answer = QMessageBox::Yes;
         window.btn_undo->click();
-        QCOMPARE(m_boxes->seen.size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes->seen.size(), 3, LONG_WAIT);
         QCOMPARE(m_boxes->seen[2].text, QStringLiteral("6 photos put back the way they were."));
         QCOMPARE(names_in(dir("Trip")), before);
         QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
-        QVERIFY(!window.report && !window.last_outcome);
+        QVERIFY(!window.flow().report() && !window.flow().outcome());
         QVERIFY(!window.primary_button->isEnabled());
         QVERIFY(window.radio_place->isChecked());
     }
@@ -1128,9 +1122,9 @@ private slots:
         QVERIFY(QFile::remove(dir("Trip/" + config::UNDO_FILENAME)));
         m_boxes->answer = QMessageBox::Yes;
         window.btn_undo->click();
-        QCOMPARE(m_boxes->seen.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes->seen.size(), 2, LONG_WAIT);
         QCOMPARE(m_boxes->seen[1].text, QStringLiteral("Nothing to put back — the folder has already been changed since."));
-        QVERIFY(!window.report);
+        QVERIFY(!window.flow().report());
         QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
     }
 
@@ -1146,7 +1140,7 @@ private slots:
             QSKIP("chattr +i is not possible here (needs root and a file system with the flag)");
         m_boxes->answer = QMessageBox::Yes;
         window.btn_undo->click();
-        QCOMPARE(m_boxes->seen.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes->seen.size(), 2, LONG_WAIT);
         const QString text = m_boxes->seen[1].text;
         QVERIFY2(text.startsWith(QStringLiteral("Nothing could be put back.\n\nTrip: ")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("changed since")), qPrintable(text));
@@ -1168,7 +1162,7 @@ private slots:
         QCOMPARE(m_boxes->seen[0].text, QStringLiteral("There are no photos in the part of the folder you chose."));
         QCOMPARE(m_boxes->seen[0].icon, QMessageBox::Information);
         QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
-        QVERIFY(window.report);
+        QVERIFY(window.flow().report());
         QVERIFY(shown(window.summary_box));
         QVERIFY(!shown(window.progress_box));
         QVERIFY(window.primary_button->isEnabled());
@@ -1194,7 +1188,7 @@ private slots:
         QVERIFY(box.text.endsWith(
             "\n\nNothing has been deleted. Close any programs using these photos and try again."));
         QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
-        QVERIFY(window.report);
+        QVERIFY(window.flow().report());
         QVERIFY(shown(window.summary_box));
         QVERIFY(!shown(window.progress_box));
         QVERIFY(window.primary_button->isEnabled());
@@ -1215,7 +1209,7 @@ private slots:
         window._load_folder(path_of(dir("First")));
         QVERIFY(window.primary_button->hasFocus());
         QTest::keyClick(window.primary_button, Qt::Key_Return); // Enter starts the run
-        QVERIFY(window.worker && window.worker->isRunning());
+        QVERIFY(window.flow().run_job() && window.flow().run_job()->isRunning());
         // The focus goes to the progress, not onto "Change".
         QVERIFY(window.progress_bar->hasFocus());
         for (QWidget* choice : std::initializer_list<QWidget*>{window.change_button, window.radio_copy,
@@ -1226,20 +1220,20 @@ private slots:
         QVERIFY(window.radio_copy->isChecked());
 
         QVERIFY(drop_urls(window, {url_of(dir("Second"))}));
-        QCOMPARE(window.report->root, path_of(dir("First")));
+        QCOMPARE(window.flow().report()->root, path_of(dir("First")));
         QCOMPARE(window.folder_name->full_text(), QStringLiteral("First"));
-        QVERIFY(window.next_report);
+        QVERIFY(window.flow().next_report());
         QVERIFY(shown(window.progress_next));
         QCOMPARE(window.progress_next->text(), QStringLiteral("Next: “Second” (2 photos and videos), once this job is done."));
         QVERIFY(!shown(window.summary_box));
         QVERIFY(!window.primary_button->isEnabled());
         QCOMPARE(window.primary_button->text(), QStringLiteral("Working…"));
         // Keys and clicks on the disabled button start nothing.
-        auto* running = window.worker.get();
+        auto* running = window.flow().run_job();
         window.primary_button->click();
         QTest::keyClick(window.primary_button, Qt::Key_Space);
         QTest::keyClick(&window, Qt::Key_Return);
-        QCOMPARE(window.worker.get(), running);
+        QCOMPARE(window.flow().run_job(), running);
         wait_for_run(window);
         QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
         QVERIFY(window.success_body->text().contains("“First (in order)”"));
@@ -1252,8 +1246,8 @@ private slots:
         // Leaving the result shows the folder that was waiting, ready to go.
         window.btn_again->click();
         QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
-        QCOMPARE(window.report->root, path_of(dir("Second")));
-        QVERIFY(!window.next_report);
+        QCOMPARE(window.flow().report()->root, path_of(dir("Second")));
+        QVERIFY(!window.flow().next_report());
         QVERIFY(window.primary_button->isEnabled());
         QVERIFY(window.radio_place->isEnabled());
 
@@ -1281,8 +1275,8 @@ private slots:
         QTimer::singleShot(0, [&] {
             auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             QVERIFY(chooser);
-            QVERIFY(window.worker->isRunning()); // the chooser opened during the run
-            QTRY_VERIFY_WITH_TIMEOUT(!window.worker->isRunning(), 120000);
+            QVERIFY(window.flow().run_job()->isRunning()); // the chooser opened during the run
+            QTRY_VERIFY_WITH_TIMEOUT(!window.flow().run_job()->isRunning(), 120000);
             QTRY_COMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
             saw_result_while_open = true;
             chooser->setDirectory(dir("Other"));
@@ -1292,16 +1286,16 @@ private slots:
         QVERIFY(saw_result_while_open);
         QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
         QVERIFY(window.btn_undo->isVisible());
-        QVERIFY(window.next_report);
-        QCOMPARE(window.next_report->root, path_of(dir("Other")));
+        QVERIFY(window.flow().next_report());
+        QCOMPARE(window.flow().next_report()->root, path_of(dir("Other")));
 
         // Undo is still reachable; afterwards the picked folder is shown.
         m_boxes->answer = QMessageBox::Yes;
         window.btn_undo->click();
-        QCOMPARE(m_boxes->seen.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes->seen.size(), 2, LONG_WAIT);
         QCOMPARE(m_boxes->seen[1].text, QStringLiteral("3,000 photos put back the way they were."));
         QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
-        QCOMPARE(window.report->root, path_of(dir("Other")));
+        QCOMPARE(window.flow().report()->root, path_of(dir("Other")));
         QCOMPARE(window.folder_count->text(), QStringLiteral("1 photo or video"));
     }
 
@@ -1323,7 +1317,7 @@ private slots:
         window.radio_place->click();
         window.primary_button->click();
         wait_for_run(window);
-        QCOMPARE(window.last_outcome->undo_folders.size(), std::size_t(4));
+        QCOMPARE(window.flow().outcome()->undo_folders.size(), std::size_t(4));
         for (int i = 0; i < folders.size(); ++i)
             QVERIFY(names_in(dir(folders[i])) != before[i]);
         // One folder changed since: it alone is reported as such.
@@ -1331,7 +1325,7 @@ private slots:
 
         m_boxes->answer = QMessageBox::Yes;
         window.btn_undo->click();
-        QCOMPARE(m_boxes->seen.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes->seen.size(), 2, LONG_WAIT);
         QCOMPARE(m_boxes->seen[1].text, QStringLiteral("7 photos put back the way they were.\n\n"
                                                        "Trip: 3 photos put back\n"
                                                        "Trip/Day 1: nothing to put back\n"
@@ -1366,28 +1360,35 @@ private slots:
         QVERIFY(window->radio_all->isChecked());
         if (rename)
             window->radio_place->click();
+        // Closed the moment the phase shows, while the job is certainly in it.
+        bool closed_in_phase = false;
+        bool stayed = false;
+        const auto close_in_phase = [&] {
+            if (closed_in_phase || window->progress_label->text() != phase)
+                return;
+            closed_in_phase = true;
+            QVERIFY(window->flow().run_job()->isRunning());
+            // The window stays, saying what it is doing, until the job has ended.
+            QVERIFY(!window->close());
+            QVERIFY(window->isVisible());
+            QCOMPARE(window->progress_label->text(), QStringLiteral("Finishing the current folder…"));
+            QVERIFY(shown(window->progress_box));
+            QVERIFY(!window->primary_button->isEnabled());
+            QVERIFY(!window->close()); // asking again changes nothing
+            stayed = window->isVisible();
+        };
+        connect(&window->flow(), &workflow::Workflow::phase_changed, window.get(), close_in_phase);
         window->primary_button->click();
-        QElapsedTimer clock;
-        clock.start();
-        while (window->progress_label->text() != phase && clock.elapsed() < 60000)
-            QTest::qWait(1);
-        QCOMPARE(window->progress_label->text(), phase);
-        QVERIFY(window->worker->isRunning());
-
-        // The window stays, saying what it is doing, until the job has ended.
-        QVERIFY(!window->close());
-        QVERIFY(window->isVisible());
-        QCOMPARE(window->progress_label->text(), QStringLiteral("Finishing the current folder…"));
-        QVERIFY(shown(window->progress_box));
-        QVERIFY(!window->primary_button->isEnabled());
-        QVERIFY(!window->close()); // asking again changes nothing
+        close_in_phase(); // the first phase shows with the click
+        QTRY_VERIFY_WITH_TIMEOUT(closed_in_phase, 60000);
+        QVERIFY(stayed);
         QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 120000);
-        QVERIFY(!window->worker->isRunning());
+        QVERIFY(!window->flow().run_job()->isRunning());
         QVERIFY(m_boxes->seen.isEmpty());
 
         // The job ends the folder it is in and stops there; no folder is left half done.
         window->wait_for_worker();
-        QVERIFY(!window->worker->isRunning());
+        QVERIFY(!window->flow().run_job()->isRunning());
         window.reset();
         if (!rename) {
             const QString copies = dir("Big (in order)");
@@ -1450,7 +1451,7 @@ private slots:
             QVERIFY(!window.primary_button->isEnabled());
 
             window.btn_recover->click();
-            QCOMPARE(m_boxes->seen.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(m_boxes->seen.size(), 1, LONG_WAIT);
             QCOMPARE(m_boxes->seen[0].text, QStringLiteral("Every name is back: 2 photos have the names they had before."));
             m_boxes->seen.clear();
             QCOMPARE(names_in(dir(name)), QStringList({"a.jpg", "b.jpg"}));

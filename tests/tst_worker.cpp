@@ -21,8 +21,9 @@ Q_DECLARE_METATYPE(std::vector<std::string>)
 
 namespace {
 
-const QString READING = QStringLiteral("Reading the date on each photo…");
-const QString ORDERING = QStringLiteral("Putting your photos in order…");
+using worker::Phase;
+constexpr Phase READING = Phase::reading;
+constexpr Phase ORDERING = Phase::ordering;
 const Path CANON = Path(SORVANE_TESTDATA) / "camera" / "Canon.jpg"; // taken 2003-12-04 06:46:52
 
 Path temp_path(const QTemporaryDir& dir)
@@ -82,14 +83,14 @@ struct Job {
         return worker.wait(60000);
     }
     Outcome outcome() const { return ok.at(0).at(0).value<Outcome>(); }
-    QString reason() const { return failed.at(0).at(0).toString(); }
+    QString reason() const { return failed.at(0).at(1).toString(); }
     // The (done, message) pairs of the progress signals; a total other than
     // `total` shows up as a done count of -1.
-    QList<std::pair<int, QString>> steps(int total) const
+    QList<std::pair<int, Phase>> steps(int total) const
     {
-        QList<std::pair<int, QString>> out;
+        QList<std::pair<int, Phase>> out;
         for (const QList<QVariant>& args : progress)
-            out.append({args.at(1).toInt() == total ? args.at(0).toInt() : -1, args.at(2).toString()});
+            out.append({args.at(1).toInt() == total ? args.at(0).toInt() : -1, args.at(2).value<Phase>()});
         return out;
     }
 
@@ -97,9 +98,9 @@ struct Job {
     QSignalSpy progress, ok, failed, finished;
 };
 
-QList<std::pair<int, QString>> phase(int from, int to, const QString& message)
+QList<std::pair<int, Phase>> phase(int from, int to, Phase message)
 {
-    QList<std::pair<int, QString>> out;
+    QList<std::pair<int, Phase>> out;
     for (int done = from; done <= to; ++done)
         out.append({done, message});
     return out;
@@ -107,11 +108,11 @@ QList<std::pair<int, QString>> phase(int from, int to, const QString& message)
 
 // Cancels the worker from its own thread when the first progress signal with
 // `message` arrives, so that the flag is set while that folder is being worked on.
-void cancel_at_first(OrganiseWorker& w, const QString& message)
+void cancel_at_first(OrganiseWorker& w, Phase message)
 {
     QObject::connect(
         &w, &OrganiseWorker::progress, &w,
-        [&w, message](int, int, const QString& text) {
+        [&w, message](int, int, Phase text) {
             if (text == message)
                 w.cancel();
         },
@@ -171,12 +172,12 @@ void TestWorker::copy_keeps_the_folder_tree()
     make_files(root, {"b.jpg", "z.jpg@canon", "Day 1/e.jpg", "Day 1/Beach/c.jpg", "Day 1/Beach/d.png",
                       "Day 1/Beach/a.heic", "Notes/readme.txt"});
     const Files originals = files_below(root);
-    OrganiseWorker w(scanner::inspect(root), true, organizer::NAME_STYLE_ORIGINAL, true, false);
+    OrganiseWorker w(scanner::inspect(root), {true, organizer::NAME_STYLE_ORIGINAL, true, false});
 
     // The outcome also travels to this thread through a queued connection, as to the window.
     QList<QString> arrived;
     std::optional<Outcome> delivered;
-    connect(&w, &OrganiseWorker::progress, this, [&](int, int, const QString&) { arrived.append("progress"); });
+    connect(&w, &OrganiseWorker::progress, this, [&](int, int, Phase) { arrived.append("progress"); });
     connect(&w, &OrganiseWorker::finished_ok, this, [&](const Outcome& o) {
         arrived.append("finished_ok");
         delivered = o;
@@ -220,7 +221,7 @@ void TestWorker::rename_in_place_over_several_folders()
     const scanner::FolderReport report = scanner::inspect(root);
     const scanner::RunFiles run = scanner::files_for_run(report, true);
     QCOMPARE(run.size(), std::size_t(3));
-    OrganiseWorker w(report, true, organizer::NAME_STYLE_ORIGINAL, true, true);
+    OrganiseWorker w(report, {true, organizer::NAME_STYLE_ORIGINAL, true, true});
 
     Job job(w);
     QVERIFY(job.run());
@@ -255,7 +256,7 @@ void TestWorker::undo_folders_only_with_a_record()
     make_files(root, {"a.jpg", "B/m.jpg", "C/k.jpg"});
     // A folder in the way of B's record: B's files are renamed, its record cannot be written.
     std::filesystem::create_directories(root / "B" / ".sorvane-undo.json");
-    OrganiseWorker w(scanner::inspect(root), true, organizer::NAME_STYLE_ORIGINAL, true, true);
+    OrganiseWorker w(scanner::inspect(root), {true, organizer::NAME_STYLE_ORIGINAL, true, true});
     Job job(w);
     QVERIFY(job.run());
     const Outcome outcome = job.outcome();
@@ -292,10 +293,10 @@ void TestWorker::copy_that_places_nothing_leaves_no_folder()
     QTemporaryDir dir;
     const Path root = temp_path(dir) / "Trip";
     make_files(root, {"a.jpg", "b.jpg", "Day 1/c.jpg", "Day 1/Beach/d.jpg"});
-    OrganiseWorker w(scanner::inspect(root), true, organizer::NAME_STYLE_ORIGINAL, true, false);
+    OrganiseWorker w(scanner::inspect(root), {true, organizer::NAME_STYLE_ORIGINAL, true, false});
     QObject::connect(
         &w, &OrganiseWorker::progress, &w,
-        [&](int done, int, const QString& text) {
+        [&](int done, int, Phase text) {
             if (text == READING && done == 1)
                 for (const std::string& relative : removed)
                     std::filesystem::remove_all(relative.empty() ? root : root / relative);
@@ -338,15 +339,14 @@ void TestWorker::no_photos()
     QTemporaryDir dir;
     const Path root = temp_path(dir) / "Trip";
     make_files(root, {"notes.txt", "Day 1/a.jpg"});
-    OrganiseWorker w(scanner::inspect(root), include_subfolders, organizer::NAME_STYLE_ORIGINAL, true,
-                     rename_in_place);
+    OrganiseWorker w(scanner::inspect(root), {include_subfolders, organizer::NAME_STYLE_ORIGINAL, true, rename_in_place});
 
     Job job(w);
     QVERIFY(job.run());
     QCOMPARE(job.progress.size(), 0);
     QCOMPARE(job.ok.size(), 0);
     QCOMPARE(job.failed.size(), 1);
-    QCOMPARE(job.reason(), QStringLiteral("no-photos"));
+    QCOMPARE(job.failed.at(0).at(0).value<worker::Failure>(), worker::Failure::no_photos);
     QCOMPARE(job.finished.size(), 1);
     QCOMPARE(entries_of(temp_path(dir)), Files{"Trip"});
     QCOMPARE(files_below(root), (Files{"notes.txt", "Day 1/a.jpg"}));
@@ -366,7 +366,7 @@ void TestWorker::cancel_while_reading()
     const Path root = temp_path(dir) / "Trip";
     make_files(root, {"a.jpg", "b.jpg", "c.jpg", "Day 1/d.jpg", "Day 1/e.jpg"});
     const Files before = files_below(root);
-    OrganiseWorker w(scanner::inspect(root), true, organizer::NAME_STYLE_ORIGINAL, true, rename_in_place);
+    OrganiseWorker w(scanner::inspect(root), {true, organizer::NAME_STYLE_ORIGINAL, true, rename_in_place});
     cancel_at_first(w, READING);
 
     Job job(w);
@@ -393,7 +393,7 @@ void TestWorker::cancel_while_putting_in_order()
     QTemporaryDir dir;
     const Path root = temp_path(dir) / "Trip";
     make_files(root, {"a.jpg", "b.jpg", "c.jpg", "Day 1/d.jpg", "Day 1/e.jpg"});
-    OrganiseWorker w(scanner::inspect(root), true, organizer::NAME_STYLE_ORIGINAL, true, rename_in_place);
+    OrganiseWorker w(scanner::inspect(root), {true, organizer::NAME_STYLE_ORIGINAL, true, rename_in_place});
     cancel_at_first(w, ORDERING);
 
     Job job(w);
@@ -428,11 +428,11 @@ void TestWorker::failed_files_do_not_stop_the_job()
     const scanner::RunFiles run = scanner::files_for_run(report, true);
     QCOMPARE(run.size(), std::size_t(3));
     QCOMPARE(run.at(1).first, root / "B gone");
-    OrganiseWorker w(report, true, organizer::NAME_STYLE_ORIGINAL, true, true);
+    OrganiseWorker w(report, {true, organizer::NAME_STYLE_ORIGINAL, true, true});
     // Removed once every date is read: their renames fail in the first pass.
     QObject::connect(
         &w, &OrganiseWorker::progress, &w,
-        [&](int done, int, const QString& text) {
+        [&](int done, int, Phase text) {
             if (text == READING && done == 5) {
                 std::filesystem::remove(root / "b.jpg");
                 std::filesystem::remove(root / "B gone" / "x.jpg");
@@ -444,7 +444,7 @@ void TestWorker::failed_files_do_not_stop_the_job()
     QVERIFY(job.run());
     QCOMPARE(job.ok.size(), 1);
     // The apply count jumps past the failed files, since every item of a plan counts.
-    const QList<std::pair<int, QString>> applied{{1, ORDERING}, {2, ORDERING}, {5, ORDERING}};
+    const QList<std::pair<int, Phase>> applied{{1, ORDERING}, {2, ORDERING}, {5, ORDERING}};
     QCOMPARE(job.steps(5), phase(1, 5, READING) + applied);
     const Outcome outcome = job.outcome();
     QCOMPARE(outcome.processed, 3);
@@ -462,7 +462,7 @@ void TestWorker::error_stops_the_job_with_its_full_text()
     QTemporaryDir dir;
     const Path root = temp_path(dir) / "Trip";
     make_files(root, {"a.jpg", "b.jpg", "Day 1/c.jpg", "Later/d.jpg"});
-    OrganiseWorker w(scanner::inspect(root), true, organizer::NAME_STYLE_ORIGINAL, true, false);
+    OrganiseWorker w(scanner::inspect(root), {true, organizer::NAME_STYLE_ORIGINAL, true, false});
     // Once the top level is handed over for copying and before the next
     // folder's plan is ready (copying overlaps reading), a file takes the
     // place of that folder's target.
@@ -470,7 +470,7 @@ void TestWorker::error_stops_the_job_with_its_full_text()
     const Path blocked = copy_root / "Day 1";
     QObject::connect(
         &w, &OrganiseWorker::progress, &w,
-        [&](int done, int, const QString& text) {
+        [&](int done, int, Phase text) {
             if (text == READING && done == 3) {
                 std::filesystem::create_directories(copy_root);
                 std::ofstream(blocked) << "in the way";
@@ -493,6 +493,7 @@ void TestWorker::error_stops_the_job_with_its_full_text()
         expected = error.full_text();
     }
     QVERIFY(!expected.isEmpty());
+    QCOMPARE(job.failed.at(0).at(0).value<worker::Failure>(), worker::Failure::error);
     QCOMPARE(job.reason(), expected);
     QVERIFY2(job.reason().contains(paths::to_qstring(blocked)), qPrintable(job.reason()));
     // What was done before the error stays done; nothing after it was started.
@@ -510,10 +511,10 @@ void TestWorker::destroyed_while_running_finishes_its_folder()
     make_files(root, files);
     std::atomic<bool> applying{false}, destroying{false};
     {
-        OrganiseWorker w(scanner::inspect(root), true, organizer::NAME_STYLE_ORIGINAL, true, true);
+        OrganiseWorker w(scanner::inspect(root), {true, organizer::NAME_STYLE_ORIGINAL, true, true});
         QObject::connect(
             &w, &OrganiseWorker::progress, &w,
-            [&](int done, int, const QString& text) {
+            [&](int done, int, Phase text) {
                 if (text != ORDERING || done != 1)
                     return;
                 // Hold the first folder's renames until the worker is being destroyed.

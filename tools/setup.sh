@@ -46,10 +46,15 @@ sorvane_ensure_packages() {
 }
 
 # sorvane_build DIR [cmake options…]: configure once, then let ninja decide what changed.
+# With SORVANE_WERROR=ON in the environment (./run-tests sets it) every warning is
+# an error, in a new tree and in one configured before without it.
 sorvane_build() {
   local dir="$SORVANE_TOP/$1"; shift
+  [ "${SORVANE_WERROR:-}" = ON ] && set -- "$@" -DSORVANE_WERROR=ON
   if [ ! -f "$dir/build.ninja" ]; then
     cmake -S "$SORVANE_TOP" -B "$dir" -G Ninja "$@" || return 1
+  elif [ "${SORVANE_WERROR:-}" = ON ] && ! grep -q '^SORVANE_WERROR:BOOL=ON$' "$dir/CMakeCache.txt"; then
+    cmake "$dir" -DSORVANE_WERROR=ON || return 1
   fi
   cmake --build "$dir" || return 1
 }
