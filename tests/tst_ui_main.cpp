@@ -1487,7 +1487,7 @@ private slots:
         window.show();
         window._load_folder(folder);
         window.btn_recover->click();
-        QCOMPARE(m_boxes->seen.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes->seen.size(), 1, LONG_WAIT);
         m_boxes->seen.clear();
         QCOMPARE(names_in(dir("Left")), QStringList({".sorvane-journal.json", "__sorvane_0123abcd_0001.jpg", "b.jpg"}));
         QVERIFY(shown(window.recover_box));
@@ -1497,6 +1497,7 @@ private slots:
 
         fs::remove(folder / "__sorvane_0123abcd_0001.jpg");
         window.btn_recover->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes->seen.size(), 1, LONG_WAIT);
         m_boxes->seen.clear();
         QVERIFY(!shown(window.recover_box));
         QCOMPARE(names_in(dir("Left")), QStringList({"b.jpg"}));

@@ -322,10 +322,10 @@ void TestWorkflow::recovery_comes_before_any_run()
     {
         journal::Writer writer(root, journal::Kind::rename, QStringLiteral("0badcafe"));
         QCOMPARE(writer.begin(), 0);
-        platform_fs::Status st;
-        QCOMPARE(platform_fs::status(root / "0001_a.jpg", false, st), 0);
+        journal::Identity id;
+        QCOMPARE(journal::identify(root / "0001_a.jpg", id), 0);
         const QString temp = journal::temporary_name(QStringLiteral("0badcafe"), 1, QStringLiteral(".jpg"));
-        QCOMPARE(writer.add(QStringLiteral("a.jpg"), temp, QStringLiteral("0001_a.jpg"), st.id.inode), 0);
+        QCOMPARE(writer.add(QStringLiteral("a.jpg"), temp, QStringLiteral("0001_a.jpg"), id, 0.0), 0);
         QCOMPARE(writer.commit(), 0);
     }
     Workflow flow;
