@@ -2,6 +2,7 @@
 #include "photo_dates.h"
 
 #include "config.h"
+#include "exif_walk.h"
 #include "file_head.h"
 #include "head_io.h"
 
@@ -273,6 +274,41 @@ bool bmff_taken(const file_head::FileHead& file, const Exiv2::Image& image)
     return true;
 }
 
+bool is_xmp_error(const Exiv2::AnyError& e)
+{
+    switch (e.code()) {
+    case Exiv2::kerNoNamespaceInfoForXmpPrefix:
+    case Exiv2::kerNoPrefixForNamespace:
+    case Exiv2::kerUnhandledXmpdatum:
+    case Exiv2::kerUnhandledXmpNode:
+    case Exiv2::kerXMPToolkitError:
+    case Exiv2::kerDecodeLangAltPropertyFailed:
+    case Exiv2::kerDecodeLangAltQualifierFailed:
+    case Exiv2::kerPropertyNameIdentificationFailed:
+    case Exiv2::kerSchemaNamespaceNotRegistered:
+    case Exiv2::kerNoNamespaceForPrefix:
+    case Exiv2::kerAliasesNotSupported:
+    case Exiv2::kerInvalidXmpText:
+    case Exiv2::kerInvalidKeyXmpValue:
+    case Exiv2::kerInvalidXMP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A JPEG's first Exif segment, found in the head by a walk over well-formed
+// segments, decoded alone.
+MaybeTime exif_segment_time(const file_head::FileHead& file)
+{
+    const auto span = exif_walk::jpeg_exif_segment(file.head(), file.head_size());
+    if (!span)
+        return std::nullopt;
+    Exiv2::ExifData exif;
+    Exiv2::ExifParser::decode(exif, file.head() + span->offset, std::uint32_t(span->size));
+    return time_from_exif(exif);
+}
+
 // The outer nothing means exiv2 does not take the file for a photo it reads
 // (an unknown format such as HEIF, or a movie); the inner one that it read the
 // photo and found no time. The type check and the reading share `file`.
@@ -291,12 +327,18 @@ std::optional<MaybeTime> exif_time_by_exiv2(file_head::FileHead& file)
         return std::nullopt;
     try {
         image->readMetadata();
-    } catch (const Exiv2::AnyError&) {
+    } catch (const Exiv2::AnyError& e) {
         // A CR3's EXIF record (its CMT1 and CMT2 boxes) is read first, whole;
         // exiv2 0.27 then gives up on boxes further on (previews, tracks)
         // that it cannot follow, which leaves that record as it was read.
-        if (!is_cr3(file))
-            throw;
+        if (is_cr3(file))
+            return time_from_exif(image->exifData());
+        // exiv2 0.27 throws on some legal XMP (a language alternative with a
+        // qualifier) and drops the whole reading with it; the EXIF record
+        // of a JPEG is then decoded alone.
+        if (image->imageType() == Exiv2::ImageType::jpeg && is_xmp_error(e))
+            return exif_segment_time(file);
+        throw;
     }
     return time_from_exif(image->exifData());
 }

@@ -267,6 +267,8 @@ private slots:
     void exif_lookups();
     void real_camera_files_data();
     void real_camera_files();
+    void undecodable_xmp_data();
+    void undecodable_xmp();
     void heic_exif();
     void formats_data();
     void formats();
@@ -585,6 +587,50 @@ void TestPhotoDates::real_camera_files()
 }
 
 // ---- HEIC: the EXIF record through libheif
+
+// ---- XMP that exiv2 cannot decode beside a valid EXIF date
+
+namespace {
+
+// An APP1 XMP segment whose title is a language alternative with a second
+// qualifier: legal XMP, on which exiv2 0.27 throws.
+QByteArray xmp_segment()
+{
+    const QByteArray packet = "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>"
+                              "<x:xmpmeta xmlns:x='adobe:ns:meta/'>"
+                              "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
+                              "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'"
+                              " xmlns:ex='http://ns.example.com/q/1.0/'>"
+                              "<dc:title><rdf:Alt><rdf:li xml:lang='x-default' rdf:parseType='Resource'>"
+                              "<rdf:value>Title</rdf:value><ex:q>extra</ex:q>"
+                              "</rdf:li><rdf:li xml:lang='de'>Titel</rdf:li></rdf:Alt></dc:title>"
+                              "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end='w'?>";
+    const QByteArray body = QByteArray("http://ns.adobe.com/xap/1.0/", 29) + packet;
+    return QByteArray("\xFF\xE1", 2) + be(quint64(body.size() + 2), 2) + body;
+}
+
+} // namespace
+
+void TestPhotoDates::undecodable_xmp_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray exif_jpeg = jpeg_with(tiff({{306, 2, ascii("2002:02:02 02:02:02")}},
+                                                {{36867, 2, ascii("2023:07:14 15:30:12")}, {37521, 2, ascii("25")}}));
+    const QByteArray soi = exif_jpeg.left(2);
+    const QByteArray app1 = exif_jpeg.mid(2, exif_jpeg.size() - 4);
+    const QByteArray eoi = exif_jpeg.right(2);
+    QTest::newRow("XMP after the Exif segment") << soi + app1 + xmp_segment() + eoi;
+    QTest::newRow("XMP before the Exif segment") << soi + xmp_segment() + app1 + eoi;
+}
+
+void TestPhotoDates::undecodable_xmp()
+{
+    QFETCH(QByteArray, bytes);
+    const auto [t, source] = photo_dates::capture_time(write(QStringLiteral("a.jpg"), bytes));
+    QCOMPARE(shown(t), QStringLiteral("2023-07-14 15:30:12"));
+    QCOMPARE(t ? t->microsecond : -1, 250000);
+    QCOMPARE(source, QStringLiteral("camera"));
+}
 
 void TestPhotoDates::heic_exif()
 {
