@@ -41,22 +41,23 @@ struct JpegWalk {
 // One APPn, SOF or other segment's own checks; false hands over.
 bool segment_ok(unsigned char marker, const unsigned char* body, std::size_t n, bool& seen_sof)
 {
-    static constexpr char icc_id[] = "ICC_PROFILE";            // 12 bytes with its NUL
-    static constexpr char xmp_id[] = "http://ns.adobe.com/xap/1.0/"; // 29 with its NUL
+    static constexpr char icc_id[] = "ICC_PROFILE";
+    static constexpr char xmp_id[] = "http://ns.adobe.com/xap/1.0/";
     if (is_sof(marker)) {
         seen_sof = true;
         return n + 2 >= 8;
     }
     if (marker == APP13)
         return false;
-    if (marker == APP2 && starts_with(body, n, icc_id, 12)) {
+    if (marker == APP2 && starts_with(body, n, icc_id, 11)) {
         if (n + 2 < 20)
             return false;
         const bool single = body[12] == 1 && body[13] == 1;
         return !single || be32(body + 14) <= n - 14;
     }
-    if (marker == APP1 && starts_with(body, n, xmp_id, 29))
-        return n + 2 >= 31;
+    // The identifier's NUL may be missing, or be the segment's last byte.
+    if (marker == APP1 && starts_with(body, n, xmp_id, 28))
+        return n > 29 && body[28] == '\0';
     return true;
 }
 
@@ -150,7 +151,7 @@ struct Entry {
 };
 
 // An IFD's entries, when the whole directory is inside the bytes and every
-// entry has a known type and a size that fits 32 bits.
+// entry has a known type and a value that fits 32 bits and lies inside them.
 bool read_ifd(const Tiff& t, std::uint32_t offset, std::vector<Entry>& out, std::uint32_t& next)
 {
     if (offset < 8 || offset > t.size() || t.size() - offset < 2)
@@ -163,8 +164,12 @@ bool read_ifd(const Tiff& t, std::uint32_t offset, std::vector<Entry>& out, std:
         const std::size_t at = offset + 2 + 12 * i;
         const Entry e{t.u16(at), t.u16(at + 2), t.u32(at + 4), at};
         const int width = type_size(e.type);
-        if (width == 0 || std::uint64_t(e.count) * std::uint64_t(width) > 0xFFFFFFFFULL)
+        const std::uint64_t bytes = std::uint64_t(e.count) * std::uint64_t(width);
+        if (width == 0 || bytes > 0xFFFFFFFFULL)
             return false;
+        if (bytes > 4 && (t.u32(at + 8) > t.size() || t.size() - t.u32(at + 8) < bytes))
+            return false; // exiv2 cuts such a value short, or gives up on the file
+
         out.push_back(e);
     }
     next = t.u32(offset + 2 + 12 * n);

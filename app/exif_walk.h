@@ -24,8 +24,8 @@
 //   an answer: no fields.
 // - TIFF: a header other than "II*\0" or "MM\0*"; IFD0 or the Exif IFD, with
 //   its entry count and next-IFD link, not wholly inside the bytes, or with no
-//   entries or more than 256; an entry of unknown type, or whose byte size
-//   does not fit 32 bits; a value of one of the fields above that is not
+//   entries or more than 256; an entry of unknown type, whose byte size
+//   does not fit 32 bits, or whose value lies outside the bytes; a value of one of the fields above that is not
 //   ASCII, is empty, lies outside the bytes, or holds a byte above 0x7F; one
 //   of these tags twice in its IFD; an Exif IFD pointer that is not one LONG
 //   or IFD value, lies outside the bytes, or aliases IFD0, IFD0's next IFD,

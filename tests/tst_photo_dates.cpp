@@ -39,6 +39,20 @@ QString shown(const MaybeTime& t)
     return t ? t->to_string() : QString();
 }
 
+// Empty when the narrow EXIF reader hands `path` over or reads the same time
+// and fraction as the exiv2 path alone.
+QString walk_disagreement(const Path& path)
+{
+    const auto walked = photo_dates::_from_exif_by_walk(path);
+    if (!walked)
+        return {};
+    const MaybeTime reference = photo_dates::_from_exif_by_exiv2(path);
+    const auto micro = [](const MaybeTime& t) { return t ? t->microsecond : -1; };
+    if (shown(*walked) == shown(reference) && micro(*walked) == micro(reference))
+        return {};
+    return QStringLiteral("narrow reader \"%1\", exiv2 \"%2\"").arg(shown(*walked), shown(reference));
+}
+
 // ---- byte builders
 
 QByteArray be(quint64 v, int n)
@@ -537,9 +551,12 @@ void TestPhotoDates::exif_lookups()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, expected);
     QFETCH(QString, label);
-    const auto [t, source] = photo_dates::capture_time(write(name, bytes));
+    const Path path = write(name, bytes);
+    const auto [t, source] = photo_dates::capture_time(path);
     QCOMPARE(shown(t), expected);
     QCOMPARE(source, label);
+    const QString d = walk_disagreement(path);
+    QVERIFY2(d.isEmpty(), qPrintable(d));
 }
 
 // ---- real files from cameras and phones (their README lists what they give)
@@ -581,9 +598,12 @@ void TestPhotoDates::real_camera_files()
     QFETCH(QString, file);
     QFETCH(QString, expected);
     QFETCH(QString, label);
-    const auto [t, source] = photo_dates::capture_time(paths::from_qstring(camera_dir() + QLatin1Char('/') + file));
+    const Path path = paths::from_qstring(camera_dir() + QLatin1Char('/') + file);
+    const auto [t, source] = photo_dates::capture_time(path);
     QCOMPARE(shown(t), expected);
     QCOMPARE(source, label);
+    const QString d = walk_disagreement(path);
+    QVERIFY2(d.isEmpty(), qPrintable(d));
 }
 
 // ---- HEIC: the EXIF record through libheif
@@ -626,10 +646,13 @@ void TestPhotoDates::undecodable_xmp_data()
 void TestPhotoDates::undecodable_xmp()
 {
     QFETCH(QByteArray, bytes);
-    const auto [t, source] = photo_dates::capture_time(write(QStringLiteral("a.jpg"), bytes));
+    const Path path = write(QStringLiteral("a.jpg"), bytes);
+    const auto [t, source] = photo_dates::capture_time(path);
     QCOMPARE(shown(t), QStringLiteral("2023-07-14 15:30:12"));
     QCOMPARE(t ? t->microsecond : -1, 250000);
     QCOMPARE(source, QStringLiteral("camera"));
+    // The exiv2 path alone keeps the date too.
+    QCOMPARE(shown(photo_dates::_from_exif_by_exiv2(path)), QStringLiteral("2023-07-14 15:30:12"));
 }
 
 void TestPhotoDates::heic_exif()
@@ -777,9 +800,12 @@ void TestPhotoDates::formats()
     QFETCH(QString, label);
     if (name.endsWith(QLatin1String(".avif")) && !photo_dates::_heif_available())
         QSKIP("HEIF support is not available in this build");
-    const auto [t, source] = photo_dates::capture_time(write(name, bytes));
+    const Path path = write(name, bytes);
+    const auto [t, source] = photo_dates::capture_time(path);
     QCOMPARE(shown(t), expected);
     QCOMPARE(source, label);
+    const QString d = walk_disagreement(path);
+    QVERIFY2(d.isEmpty(), qPrintable(d));
 }
 
 // ---- fractions of a second: each time with its own SubSec tag, a video's ISO fraction
@@ -829,10 +855,13 @@ void TestPhotoDates::fractions()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, expected);
     QFETCH(int, microsecond);
-    const auto [t, source] = photo_dates::capture_time(write(name, bytes));
+    const Path path = write(name, bytes);
+    const auto [t, source] = photo_dates::capture_time(path);
     QCOMPARE(shown(t), expected);
     QVERIFY(t);
     QCOMPARE(t->microsecond, microsecond);
+    const QString d = walk_disagreement(path);
+    QVERIFY2(d.isEmpty(), qPrintable(d));
 }
 
 // ---- names outside ASCII (and outside any Windows ANSI code page) reach every reader
@@ -1109,9 +1138,12 @@ void TestPhotoDates::bad_input()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
-    const auto [t, source] = photo_dates::capture_time(write(name, bytes));
+    const Path path = write(name, bytes);
+    const auto [t, source] = photo_dates::capture_time(path);
     QCOMPARE(shown(t), QString());
     QCOMPARE(source, QStringLiteral("unknown"));
+    const QString d = walk_disagreement(path);
+    QVERIFY2(d.isEmpty(), qPrintable(d));
 }
 
 void TestPhotoDates::folders_and_missing_files()
