@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using photo_dates::MaybeTime;
 
 namespace {
@@ -171,8 +173,15 @@ void TestExifWalk::rules_data()
 
     QTest::newRow("plain JPEG") << jpeg(app1) << false;
     QTest::newRow("plain TIFF") << plain << false;
-    QByteArray little("II\x2A\0\x08\0\0\0\x01\0\x32\x01\x02\0\x14\0\0\0\x1A\0\0\0\0\0", 26);
-    QTest::newRow("little-endian TIFF") << little + ascii("2002:02:02 02:02:02") << false;
+    const auto le = [](quint64 v, int n) {
+        QByteArray b = be(v, n);
+        std::reverse(b.begin(), b.end());
+        return b;
+    };
+    // IFD0 at 8 with DateTime (ASCII, 20 bytes at 26), no next IFD.
+    const QByteArray little = QByteArray("II\x2A\0", 4) + le(8, 4) + le(1, 2) + le(306, 2) + le(2, 2) + le(20, 4)
+        + le(26, 4) + le(0, 4) + ascii("2002:02:02 02:02:02");
+    QTest::newRow("little-endian TIFF") << little << false;
     QTest::newRow("JPEG without Exif") << jpeg(segment(0xE0, QByteArray("JFIF\0\1\1\0\0\1\0\1\0\0", 14))) << false;
     QTest::newRow("ICC profile in one chunk") << jpeg(app1 + icc(1, 1, 40, 40)) << false;
 
