@@ -153,6 +153,7 @@ private slots:
     void rules_data();
     void rules();
     void other_fields();
+    void answers_where_exiv2_fails();
     void test_files_agree();
     void mutants_agree();
 
@@ -270,6 +271,28 @@ void TestExifWalk::other_fields()
     QCOMPARE(r.fields.offset_original.value_or(""), std::string("+02:00\0", 7));
     QCOMPARE(r.fields.body_serial.value_or(""), std::string("0123456789\0", 11));
     QCOMPARE(r.fields.date_original.value_or(""), std::string("2023:07:14 15:30:12\0", 20));
+}
+
+// A TIFF whose XMP tag holds a language alternative with a second qualifier:
+// exiv2 throws on it and reads nothing; the narrow reader never reads XMP.
+void TestExifWalk::answers_where_exiv2_fails()
+{
+    const QByteArray packet = "<x:xmpmeta xmlns:x='adobe:ns:meta/'>"
+                              "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
+                              "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'"
+                              " xmlns:ex='http://ns.example.com/q/1.0/'>"
+                              "<dc:title><rdf:Alt><rdf:li xml:lang='x-default' rdf:parseType='Resource'>"
+                              "<rdf:value>Title</rdf:value><ex:q>extra</ex:q></rdf:li>"
+                              "<rdf:li xml:lang='de'>Titel</rdf:li></rdf:Alt></dc:title>"
+                              "</rdf:Description></rdf:RDF></x:xmpmeta>";
+    const QByteArray t = tiff({{306, 2, ascii("2002:02:02 02:02:02")}, {700, 1, packet}},
+                              {{36867, 2, ascii("2023:07:14 15:30:12")}});
+    const Path path = write_fixture(m_dir, QStringLiteral("a.tif"), t);
+    QCOMPARE(shown(photo_dates::_from_exif_by_exiv2(path)), QString());
+    const auto walked = photo_dates::_from_exif_by_walk(path);
+    QVERIFY(walked);
+    QCOMPARE(shown(*walked), QStringLiteral("2023-07-14 15:30:12.000000"));
+    QCOMPARE(shown(photo_dates::capture_time(path).first), QStringLiteral("2023-07-14 15:30:12.000000"));
 }
 
 // Every real file: the narrow reader agrees with exiv2 or hands over.
