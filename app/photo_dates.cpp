@@ -2,6 +2,7 @@
 #include "photo_dates.h"
 
 #include "config.h"
+#include "exif_walk.h"
 #include "file_head.h"
 #include "head_io.h"
 
@@ -217,11 +218,10 @@ ExifValue lookup(const Exiv2::ExifData& exif, std::uint16_t tag, const char* gro
 // The four lookups on a decoded record; exiv2's "Image" group is the main
 // directory (IFD0), "Photo" the Exif sub-directory behind tag 34665. The
 // time that decides takes its fraction of a second from its SubSec tag, which
-// cameras keep in the sub-directory.
-MaybeTime time_from_exif(const Exiv2::ExifData& exif)
+// cameras keep in the sub-directory. `find(tag, group)` gives a value.
+template <typename Find>
+MaybeTime time_from_lookups(bool main_has_tags, const Find& find)
 {
-    const bool main_has_tags
-        = std::any_of(exif.begin(), exif.end(), [](const Exiv2::Exifdatum& d) { return d.groupName() == "Image"; });
     if (!main_has_tags)
         return std::nullopt;
     static const struct {
@@ -235,14 +235,54 @@ MaybeTime time_from_exif(const Exiv2::ExifData& exif)
         {TAG_DATETIME, "Image", TAG_SUBSEC_TIME},
     };
     for (const auto& o : order) {
-        if (const MaybeTime t = _parse_exif_datetime(lookup(exif, o.tag, o.group))) {
+        if (const MaybeTime t = _parse_exif_datetime(find(o.tag, o.group))) {
             MaybeTime found = _sane(t); // the first readable value decides, window or not
             if (found) // judged on the whole second, like every other time
-                found->microsecond = _parse_subsec(lookup(exif, o.subsec, "Photo"));
+                found->microsecond = _parse_subsec(find(o.subsec, "Photo"));
             return found;
         }
     }
     return std::nullopt;
+}
+
+MaybeTime time_from_exif(const Exiv2::ExifData& exif)
+{
+    const bool main_has_tags
+        = std::any_of(exif.begin(), exif.end(), [](const Exiv2::Exifdatum& d) { return d.groupName() == "Image"; });
+    return time_from_lookups(main_has_tags,
+                             [&exif](std::uint16_t tag, const char* group) { return lookup(exif, tag, group); });
+}
+
+// The same lookups on the fields the narrow reader found. Its values are
+// all ASCII, which exiv2 gives as text.
+MaybeTime time_from_fields(const exif_walk::Fields& f)
+{
+    const auto find = [&f](std::uint16_t tag, const char* group) -> ExifValue {
+        const bool main = std::strcmp(group, "Image") == 0;
+        const exif_walk::Field* field = nullptr;
+        switch (tag) {
+        case TAG_DATETIME_ORIGINAL: field = main ? &f.ifd0_date_original : &f.date_original; break;
+        case TAG_DATETIME_DIGITIZED: field = main ? nullptr : &f.date_digitized; break;
+        case TAG_DATETIME: field = main ? &f.date_time : nullptr; break;
+        case TAG_SUBSEC_TIME: field = main ? nullptr : &f.subsec; break;
+        case TAG_SUBSEC_TIME_ORIGINAL: field = main ? nullptr : &f.subsec_original; break;
+        case TAG_SUBSEC_TIME_DIGITIZED: field = main ? nullptr : &f.subsec_digitized; break;
+        default: break;
+        }
+        if (!field || !*field)
+            return std::monostate{};
+        return QString::fromLatin1((*field)->data(), qsizetype((*field)->size()));
+    };
+    return time_from_lookups(f.ifd0_has_entries, find);
+}
+
+// The narrow reader on the head; nothing when it hands over.
+std::optional<MaybeTime> exif_time_by_walk(const file_head::FileHead& file)
+{
+    const exif_walk::Reading r = exif_walk::read(file.head(), file.head_size());
+    if (r.handed_over)
+        return std::nullopt;
+    return time_from_fields(r.fields);
 }
 
 // exiv2's movie readers never yield an EXIF record, only XMP, and its
@@ -273,6 +313,41 @@ bool bmff_taken(const file_head::FileHead& file, const Exiv2::Image& image)
     return true;
 }
 
+bool is_xmp_error(const Exiv2::AnyError& e)
+{
+    switch (e.code()) {
+    case Exiv2::kerNoNamespaceInfoForXmpPrefix:
+    case Exiv2::kerNoPrefixForNamespace:
+    case Exiv2::kerUnhandledXmpdatum:
+    case Exiv2::kerUnhandledXmpNode:
+    case Exiv2::kerXMPToolkitError:
+    case Exiv2::kerDecodeLangAltPropertyFailed:
+    case Exiv2::kerDecodeLangAltQualifierFailed:
+    case Exiv2::kerPropertyNameIdentificationFailed:
+    case Exiv2::kerSchemaNamespaceNotRegistered:
+    case Exiv2::kerNoNamespaceForPrefix:
+    case Exiv2::kerAliasesNotSupported:
+    case Exiv2::kerInvalidXmpText:
+    case Exiv2::kerInvalidKeyXmpValue:
+    case Exiv2::kerInvalidXMP:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A JPEG's first Exif segment, found in the head by a walk over well-formed
+// segments, decoded alone.
+MaybeTime exif_segment_time(const file_head::FileHead& file)
+{
+    const auto span = exif_walk::jpeg_exif_segment(file.head(), file.head_size());
+    if (!span)
+        return std::nullopt;
+    Exiv2::ExifData exif;
+    Exiv2::ExifParser::decode(exif, file.head() + span->offset, std::uint32_t(span->size));
+    return time_from_exif(exif);
+}
+
 // The outer nothing means exiv2 does not take the file for a photo it reads
 // (an unknown format such as HEIF, or a movie); the inner one that it read the
 // photo and found no time. The type check and the reading share `file`.
@@ -291,12 +366,18 @@ std::optional<MaybeTime> exif_time_by_exiv2(file_head::FileHead& file)
         return std::nullopt;
     try {
         image->readMetadata();
-    } catch (const Exiv2::AnyError&) {
+    } catch (const Exiv2::AnyError& e) {
         // A CR3's EXIF record (its CMT1 and CMT2 boxes) is read first, whole;
         // exiv2 0.27 then gives up on boxes further on (previews, tracks)
         // that it cannot follow, which leaves that record as it was read.
-        if (!is_cr3(file))
-            throw;
+        if (is_cr3(file))
+            return time_from_exif(image->exifData());
+        // exiv2 0.27 throws on some legal XMP (a language alternative with a
+        // qualifier) and drops the whole reading with it; the EXIF record
+        // of a JPEG is then decoded alone.
+        if (image->imageType() == Exiv2::ImageType::jpeg && is_xmp_error(e))
+            return exif_segment_time(file);
+        throw;
     }
     return time_from_exif(image->exifData());
 }
@@ -469,6 +550,20 @@ bool iso_at(const char* p)
     return true;
 }
 
+// The exiv2 path, and libheif for what exiv2 does not take.
+MaybeTime exif_time_after_walk(file_head::FileHead& file)
+{
+    // exiv2 first: it recognises the common formats from the content
+    // anyway, so HEIF is probed only for what it does not take.
+    if (const std::optional<MaybeTime> t = exif_time_by_exiv2(file))
+        return *t;
+#ifdef SORVANE_HAVE_LIBHEIF
+    if (is_heif(file))
+        return exif_time_by_libheif(file);
+#endif
+    return std::nullopt;
+}
+
 } // namespace
 
 // ---- preparation
@@ -551,16 +646,40 @@ MaybeTime _from_exif(const Path& path)
         file_head::FileHead file(path);
         if (!file.is_open())
             return std::nullopt;
-        // exiv2 first: it recognises the common formats from the content
-        // anyway, so HEIF is probed only for what it does not take.
-        if (const std::optional<MaybeTime> t = exif_time_by_exiv2(file))
+        // The narrow reader first, on the same head; it hands over whatever
+        // it is not sure to read as exiv2 does.
+        if (const std::optional<MaybeTime> t = exif_time_by_walk(file))
             return *t;
-#ifdef SORVANE_HAVE_LIBHEIF
-        if (is_heif(file))
-            return exif_time_by_libheif(file);
-#endif
-        return std::nullopt;
+        return exif_time_after_walk(file);
     } catch (...) { // unreadable, unknown or damaged: this attempt finds nothing
+        return std::nullopt;
+    }
+}
+
+std::optional<MaybeTime> _from_exif_by_walk(const Path& path)
+{
+    initialise();
+    try {
+        file_head::FileHead file(path);
+        if (!file.is_open())
+            return std::nullopt;
+        return exif_time_by_walk(file);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+MaybeTime _from_exif_by_exiv2(const Path& path)
+{
+    initialise();
+    if (!prepared().reader_available)
+        return std::nullopt;
+    try {
+        file_head::FileHead file(path);
+        if (!file.is_open())
+            return std::nullopt;
+        return exif_time_after_walk(file);
+    } catch (...) {
         return std::nullopt;
     }
 }

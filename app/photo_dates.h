@@ -81,6 +81,10 @@ using ExifValue = std::variant<std::monostate, QString, QByteArray>;
 
 MaybeTime _sane(const MaybeTime& dt);
 MaybeTime _from_exif(const Path& path);
+// The two readers of _from_exif apart, for comparing them: the narrow reader
+// (nothing when it hands over) and the exiv2 path alone.
+std::optional<MaybeTime> _from_exif_by_walk(const Path& path);
+MaybeTime _from_exif_by_exiv2(const Path& path);
 MaybeTime _parse_exif_datetime(const ExifValue& value);
 // A SubSecTime value read as the digits after a decimal point ("5" is .5,
 // "030" is .03), in microseconds; 0 for an absent or unreadable value.

@@ -39,6 +39,20 @@ QString shown(const MaybeTime& t)
     return t ? t->to_string() : QString();
 }
 
+// Empty when the narrow EXIF reader hands `path` over or reads the same time
+// and fraction as the exiv2 path alone.
+QString walk_disagreement(const Path& path)
+{
+    const auto walked = photo_dates::_from_exif_by_walk(path);
+    if (!walked)
+        return {};
+    const MaybeTime reference = photo_dates::_from_exif_by_exiv2(path);
+    const auto micro = [](const MaybeTime& t) { return t ? t->microsecond : -1; };
+    if (shown(*walked) == shown(reference) && micro(*walked) == micro(reference))
+        return {};
+    return QStringLiteral("narrow reader \"%1\", exiv2 \"%2\"").arg(shown(*walked), shown(reference));
+}
+
 // ---- byte builders
 
 QByteArray be(quint64 v, int n)
@@ -267,6 +281,8 @@ private slots:
     void exif_lookups();
     void real_camera_files_data();
     void real_camera_files();
+    void undecodable_xmp_data();
+    void undecodable_xmp();
     void heic_exif();
     void formats_data();
     void formats();
@@ -535,9 +551,12 @@ void TestPhotoDates::exif_lookups()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, expected);
     QFETCH(QString, label);
-    const auto [t, source] = photo_dates::capture_time(write(name, bytes));
+    const Path path = write(name, bytes);
+    const auto [t, source] = photo_dates::capture_time(path);
     QCOMPARE(shown(t), expected);
     QCOMPARE(source, label);
+    const QString d = walk_disagreement(path);
+    QVERIFY2(d.isEmpty(), qPrintable(d));
 }
 
 // ---- real files from cameras and phones (their README lists what they give)
@@ -579,12 +598,62 @@ void TestPhotoDates::real_camera_files()
     QFETCH(QString, file);
     QFETCH(QString, expected);
     QFETCH(QString, label);
-    const auto [t, source] = photo_dates::capture_time(paths::from_qstring(camera_dir() + QLatin1Char('/') + file));
+    const Path path = paths::from_qstring(camera_dir() + QLatin1Char('/') + file);
+    const auto [t, source] = photo_dates::capture_time(path);
     QCOMPARE(shown(t), expected);
     QCOMPARE(source, label);
+    const QString d = walk_disagreement(path);
+    QVERIFY2(d.isEmpty(), qPrintable(d));
 }
 
 // ---- HEIC: the EXIF record through libheif
+
+// ---- XMP that exiv2 cannot decode beside a valid EXIF date
+
+namespace {
+
+// An APP1 XMP segment whose title is a language alternative with a second
+// qualifier: legal XMP, on which exiv2 0.27 throws.
+QByteArray xmp_segment()
+{
+    const QByteArray packet = "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>"
+                              "<x:xmpmeta xmlns:x='adobe:ns:meta/'>"
+                              "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
+                              "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'"
+                              " xmlns:ex='http://ns.example.com/q/1.0/'>"
+                              "<dc:title><rdf:Alt><rdf:li xml:lang='x-default' rdf:parseType='Resource'>"
+                              "<rdf:value>Title</rdf:value><ex:q>extra</ex:q>"
+                              "</rdf:li><rdf:li xml:lang='de'>Titel</rdf:li></rdf:Alt></dc:title>"
+                              "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end='w'?>";
+    const QByteArray body = QByteArray("http://ns.adobe.com/xap/1.0/", 29) + packet;
+    return QByteArray("\xFF\xE1", 2) + be(quint64(body.size() + 2), 2) + body;
+}
+
+} // namespace
+
+void TestPhotoDates::undecodable_xmp_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray exif_jpeg = jpeg_with(tiff({{306, 2, ascii("2002:02:02 02:02:02")}},
+                                                {{36867, 2, ascii("2023:07:14 15:30:12")}, {37521, 2, ascii("25")}}));
+    const QByteArray soi = exif_jpeg.left(2);
+    const QByteArray app1 = exif_jpeg.mid(2, exif_jpeg.size() - 4);
+    const QByteArray eoi = exif_jpeg.right(2);
+    QTest::newRow("XMP after the Exif segment") << soi + app1 + xmp_segment() + eoi;
+    QTest::newRow("XMP before the Exif segment") << soi + xmp_segment() + app1 + eoi;
+}
+
+void TestPhotoDates::undecodable_xmp()
+{
+    QFETCH(QByteArray, bytes);
+    const Path path = write(QStringLiteral("a.jpg"), bytes);
+    const auto [t, source] = photo_dates::capture_time(path);
+    QCOMPARE(shown(t), QStringLiteral("2023-07-14 15:30:12"));
+    QCOMPARE(t ? t->microsecond : -1, 250000);
+    QCOMPARE(source, QStringLiteral("camera"));
+    // The exiv2 path alone keeps the date too.
+    QCOMPARE(shown(photo_dates::_from_exif_by_exiv2(path)), QStringLiteral("2023-07-14 15:30:12"));
+}
 
 void TestPhotoDates::heic_exif()
 {
@@ -731,9 +800,12 @@ void TestPhotoDates::formats()
     QFETCH(QString, label);
     if (name.endsWith(QLatin1String(".avif")) && !photo_dates::_heif_available())
         QSKIP("HEIF support is not available in this build");
-    const auto [t, source] = photo_dates::capture_time(write(name, bytes));
+    const Path path = write(name, bytes);
+    const auto [t, source] = photo_dates::capture_time(path);
     QCOMPARE(shown(t), expected);
     QCOMPARE(source, label);
+    const QString d = walk_disagreement(path);
+    QVERIFY2(d.isEmpty(), qPrintable(d));
 }
 
 // ---- fractions of a second: each time with its own SubSec tag, a video's ISO fraction
@@ -783,10 +855,13 @@ void TestPhotoDates::fractions()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, expected);
     QFETCH(int, microsecond);
-    const auto [t, source] = photo_dates::capture_time(write(name, bytes));
+    const Path path = write(name, bytes);
+    const auto [t, source] = photo_dates::capture_time(path);
     QCOMPARE(shown(t), expected);
     QVERIFY(t);
     QCOMPARE(t->microsecond, microsecond);
+    const QString d = walk_disagreement(path);
+    QVERIFY2(d.isEmpty(), qPrintable(d));
 }
 
 // ---- names outside ASCII (and outside any Windows ANSI code page) reach every reader
@@ -1063,9 +1138,12 @@ void TestPhotoDates::bad_input()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
-    const auto [t, source] = photo_dates::capture_time(write(name, bytes));
+    const Path path = write(name, bytes);
+    const auto [t, source] = photo_dates::capture_time(path);
     QCOMPARE(shown(t), QString());
     QCOMPARE(source, QStringLiteral("unknown"));
+    const QString d = walk_disagreement(path);
+    QVERIFY2(d.isEmpty(), qPrintable(d));
 }
 
 void TestPhotoDates::folders_and_missing_files()

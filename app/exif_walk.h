@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A narrow, fast reader of the few EXIF fields that date a photo, for JPEG and
+// TIFF-based files (the raws built on TIFF among them), from bytes already in
+// memory. The full metadata reader stays the reference: this one answers only
+// where it is sure to read what the full reader reads, and otherwise says so
+// (`handed_over`), so that the caller asks the full reader instead.
+//
+// It reads IFD0's DateTime, DateTimeOriginal, Make and Model, and the Exif
+// IFD's DateTimeOriginal, DateTimeDigitized, the three SubSecTime fields,
+// OffsetTimeOriginal and BodySerialNumber. Nothing else is decoded: no maker
+// note, no XMP, no thumbnail.
+//
+// It hands over on anything unusual, so that the full reader's own handling
+// of it decides:
+// - JPEG: no SOI; a byte other than 0xFF where a marker is due, fill bytes,
+//   or a marker other than SOFn, DHT, DQT, DRI, APPn and COM before SOS; a
+//   segment length below 2, or a segment that ends past the bytes given; no
+//   SOS or EOI within them; an Exif segment shorter than its header, a second
+//   Exif segment, or an Exif segment after a SOF; a SOF segment shorter than 8
+//   bytes; an ICC_PROFILE segment too short for its chunk header, or a single
+//   chunk that claims more bytes than it holds; an XMP segment shorter than
+//   its identifier; any Photoshop (APP13) segment. No Exif segment at all is
+//   an answer: no fields.
+// - TIFF: a header other than "II*\0" or "MM\0*"; IFD0 or the Exif IFD, with
+//   its entry count and next-IFD link, not wholly inside the bytes, or with no
+//   entries or more than 256; an entry of unknown type, whose byte size
+//   does not fit 32 bits, or whose value lies outside the bytes; a value of one of the fields above that is not
+//   ASCII, is empty, lies outside the bytes, or holds a byte above 0x7F; one
+//   of these tags twice in its IFD; an Exif IFD pointer that is not one LONG
+//   or IFD value, lies outside the bytes, or aliases IFD0, IFD0's next IFD,
+//   or the GPS, SubIFD or interoperability pointers; an Exif IFD that
+//   overlaps IFD0.
+//
+// Where it deliberately answers although the full reader gives nothing: XMP
+// that the full reader cannot decode (in a JPEG segment or in IFD0's XMP
+// tag), and maker notes it would fail on, are never read here.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace exif_walk {
+
+// A field's value as stored: the ASCII bytes, trailing NULs included.
+using Field = std::optional<std::string>;
+
+struct Fields {
+    bool ifd0_has_entries = false;
+    Field date_time;            // IFD0 0x0132
+    Field ifd0_date_original;   // IFD0 0x9003
+    Field make;                 // IFD0 0x010F
+    Field model;                // IFD0 0x0110
+    Field date_original;        // Exif 0x9003
+    Field date_digitized;       // Exif 0x9004
+    Field subsec;               // Exif 0x9290
+    Field subsec_original;      // Exif 0x9291
+    Field subsec_digitized;     // Exif 0x9292
+    Field offset_original;      // Exif 0x9011
+    Field body_serial;          // Exif 0xA431
+};
+
+struct Reading {
+    bool handed_over = true;
+    bool has_exif = false; // a TIFF structure was found
+    Fields fields;
+};
+
+// Where the first Exif segment's TIFF structure lies in a JPEG, when the
+// segments before it are all well formed: offset and size within `data`.
+struct Span {
+    std::size_t offset = 0;
+    std::size_t size = 0;
+};
+std::optional<Span> jpeg_exif_segment(const unsigned char* data, std::size_t size);
+
+// A TIFF structure (from its "II"/"MM" header on).
+Reading read_tiff(const unsigned char* data, std::size_t size);
+// A JPEG file's first bytes.
+Reading read_jpeg(const unsigned char* data, std::size_t size);
+// A file's first bytes, JPEG or TIFF; anything else is handed over.
+Reading read(const unsigned char* data, std::size_t size);
+
+} // namespace exif_walk

@@ -1,0 +1,365 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The narrow EXIF reader: it hands over what it is not sure of, and where it
+// answers it reads what the exiv2 path reads.
+
+#include "exif_walk.h"
+#include "fixture_file.h"
+#include "photo_dates.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QList>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+using photo_dates::MaybeTime;
+
+namespace {
+
+QByteArray be(quint64 v, int n)
+{
+    QByteArray out(n, '\0');
+    for (int i = n - 1; i >= 0; --i, v >>= 8)
+        out[i] = char(v & 0xFF);
+    return out;
+}
+
+QByteArray ascii(const char* text)
+{
+    return QByteArray(text) + QByteArray(1, '\0');
+}
+
+struct Tag {
+    quint16 tag;
+    quint16 type; // 2 ASCII, 3 SHORT, 4 LONG, 7 UNDEFINED
+    QByteArray value;
+    qint64 count = -1; // as the value's size says, unless given
+};
+
+int type_width(quint16 type)
+{
+    return type == 3 ? 2 : type == 4 ? 4 : 1;
+}
+
+// A big-endian TIFF structure: IFD0 and, when given, an Exif IFD behind tag
+// 34665 (pointing at `exif_pointer` when that is given).
+QByteArray tiff(QList<Tag> ifd0, const QList<Tag>& exif, qint64 exif_pointer = -1)
+{
+    if (!exif.isEmpty() || exif_pointer >= 0)
+        ifd0.append({34665, 4, QByteArray()});
+    const quint32 ifd0_at = 8;
+    const quint32 exif_at = ifd0_at + 2 + 12 * quint32(ifd0.size()) + 4;
+    const quint32 data_at = exif_at + (exif.isEmpty() ? 0 : 2 + 12 * quint32(exif.size()) + 4);
+    QByteArray data;
+    const auto ifd = [&](const QList<Tag>& tags) {
+        QByteArray out = be(quint64(tags.size()), 2);
+        for (const Tag& t : tags) {
+            QByteArray value = t.value;
+            if (t.tag == 34665 && value.isEmpty())
+                value = be(exif_pointer >= 0 ? quint64(exif_pointer) : exif_at, 4);
+            const quint64 count = t.count >= 0 ? quint64(t.count) : quint64(value.size() / type_width(t.type));
+            out += be(t.tag, 2) + be(t.type, 2) + be(count, 4);
+            if (value.size() <= 4) {
+                out += value + QByteArray(4 - value.size(), '\0');
+            } else {
+                out += be(data_at + quint32(data.size()), 4);
+                data += value;
+            }
+        }
+        return out + be(0, 4);
+    };
+    QByteArray out = QByteArray("MM\0\x2A", 4) + be(ifd0_at, 4) + ifd(ifd0);
+    if (!exif.isEmpty())
+        out += ifd(exif);
+    return out + data;
+}
+
+QByteArray segment(unsigned char marker, const QByteArray& body)
+{
+    return QByteArray(1, '\xFF') + QByteArray(1, char(marker)) + be(quint64(body.size() + 2), 2) + body;
+}
+
+QByteArray exif_segment(const QByteArray& tiff_bytes)
+{
+    return segment(0xE1, QByteArray("Exif\0\0", 6) + tiff_bytes);
+}
+
+const QByteArray SOI("\xFF\xD8", 2);
+const QByteArray EOI("\xFF\xD9", 2);
+const QByteArray SOF = segment(0xC0, QByteArray("\x08\x00\x10\x00\x10\x01\x01\x11\x00", 9));
+
+QByteArray jpeg(const QByteArray& segments)
+{
+    return SOI + segments + SOF + EOI;
+}
+
+QByteArray icc(int chunk, int chunks, quint32 declared, int held)
+{
+    return segment(0xE2, QByteArray("ICC_PROFILE\0", 12) + QByteArray(1, char(chunk)) + QByteArray(1, char(chunks))
+                             + be(declared, 4) + QByteArray(held - 4, 'p'));
+}
+
+// A field's 12-byte entry in `t`, found by tag and type: its offset.
+qsizetype entry_at(const QByteArray& t, quint16 tag)
+{
+    return t.indexOf(be(tag, 2));
+}
+
+QString shown(const MaybeTime& t)
+{
+    return t ? t->to_string() + QStringLiteral(".%1").arg(t->microsecond, 6, 10, QLatin1Char('0')) : QString();
+}
+
+// Empty when the narrow reader hands `path` over or reads what exiv2 reads.
+QString disagreement(const Path& path)
+{
+    const auto walked = photo_dates::_from_exif_by_walk(path);
+    if (!walked)
+        return {};
+    const MaybeTime reference = photo_dates::_from_exif_by_exiv2(path);
+    if (shown(*walked) == shown(reference))
+        return {};
+    return QStringLiteral("%1: narrow reader \"%2\", exiv2 \"%3\"")
+        .arg(paths::to_qstring(path), shown(*walked), shown(reference));
+}
+
+QStringList test_files()
+{
+    QStringList files;
+    for (const char* dir : {"/camera", "/formats"}) {
+        QDirIterator it(QStringLiteral(SORVANE_TESTDATA) + QLatin1String(dir), QDir::Files);
+        while (it.hasNext())
+            files << it.next();
+    }
+    files.sort();
+    return files;
+}
+
+QByteArray read_file(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestExifWalk : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rules_data();
+    void rules();
+    void other_fields();
+    void answers_where_exiv2_fails();
+    void test_files_agree();
+    void mutants_agree();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestExifWalk::rules_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("hands_over");
+
+    const Tag datetime{306, 2, ascii("2002:02:02 02:02:02")};
+    const Tag original{36867, 2, ascii("2023:07:14 15:30:12")};
+    const Tag subsec{37521, 2, ascii("25")};
+    const QByteArray plain = tiff({datetime}, {original, subsec});
+    const QByteArray app1 = exif_segment(plain);
+
+    QTest::newRow("plain JPEG") << jpeg(app1) << false;
+    QTest::newRow("plain TIFF") << plain << false;
+    const auto le = [](quint64 v, int n) {
+        QByteArray b = be(v, n);
+        std::reverse(b.begin(), b.end());
+        return b;
+    };
+    // IFD0 at 8 with DateTime (ASCII, 20 bytes at 26), no next IFD.
+    const QByteArray little = QByteArray("II\x2A\0", 4) + le(8, 4) + le(1, 2) + le(306, 2) + le(2, 2) + le(20, 4)
+        + le(26, 4) + le(0, 4) + ascii("2002:02:02 02:02:02");
+    QTest::newRow("little-endian TIFF") << little << false;
+    QTest::newRow("JPEG without Exif") << jpeg(segment(0xE0, QByteArray("JFIF\0\1\1\0\0\1\0\1\0\0", 14))) << false;
+    QTest::newRow("ICC profile in one chunk") << jpeg(app1 + icc(1, 1, 40, 40)) << false;
+
+    // Segments
+    QByteArray short_length = jpeg(segment(0xE0, "JFIF") + app1);
+    short_length[5] = 1;
+    QTest::newRow("segment length below 2") << short_length << true;
+    QTest::newRow("segment past the end") << (SOI + app1).left(SOI.size() + app1.size() - 3) << true;
+    QTest::newRow("no SOS or EOI") << SOI + app1 << true;
+    QTest::newRow("fill bytes before a marker") << jpeg(QByteArray("\xFF", 1) + app1) << true;
+    QTest::newRow("padding between segments") << jpeg(segment(0xE0, "x") + QByteArray("\0", 1) + app1) << true;
+    QTest::newRow("unknown marker") << jpeg(segment(0xF0, "x") + app1) << true;
+    QTest::newRow("ICC chunk claiming more than it holds") << jpeg(app1 + icc(1, 1, 400, 40)) << true;
+    QTest::newRow("ICC segment too short") << jpeg(app1 + segment(0xE2, QByteArray("ICC_PROFILE\0\1\1", 14)))
+                                           << true;
+    QTest::newRow("SOF before the Exif segment") << SOI + SOF + app1 + EOI << true;
+    QTest::newRow("SOF shorter than 8 bytes") << SOI + app1 + segment(0xC0, "abc") + EOI << true;
+    QTest::newRow("Photoshop segment") << jpeg(app1 + segment(0xED, "Photoshop 3.0")) << true;
+    QTest::newRow("second Exif segment") << jpeg(app1 + app1) << true;
+    QTest::newRow("Exif segment shorter than its header") << jpeg(segment(0xE1, "Exif")) << true;
+    QTest::newRow("XMP segment shorter than its identifier")
+        << jpeg(app1 + segment(0xE1, QByteArray("http://ns.adobe.com/xap/1.0/", 28))) << true;
+
+    // TIFF structure
+    QTest::newRow("other TIFF magic") << QByteArray("IIRO", 4) + plain.mid(4) << true;
+    QTest::newRow("duplicate date tag") << jpeg(exif_segment(tiff({datetime}, {original, original}))) << true;
+    QTest::newRow("duplicate DateTime") << jpeg(exif_segment(tiff({datetime, datetime}, {original}))) << true;
+    QTest::newRow("date of type UNDEFINED") << jpeg(exif_segment(tiff({datetime}, {{36867, 7, ascii("2023:07:14 15:30:12")}})))
+                                            << true;
+    QTest::newRow("SubSecTime of type SHORT") << jpeg(exif_segment(tiff({datetime}, {original, {37521, 3, be(25, 2)}})))
+                                              << true;
+    QTest::newRow("empty date") << jpeg(exif_segment(tiff({datetime}, {{36867, 2, QByteArray(), 0}}))) << true;
+    QTest::newRow("byte above 0x7F in a date")
+        << jpeg(exif_segment(tiff({datetime}, {{36867, 2, QByteArray("2023:07:14\xB0" "15:30:12", 20)}}))) << true;
+    QTest::newRow("date outside the structure")
+        << jpeg(exif_segment(tiff({datetime}, {{36867, 2, ascii("2023:07:14 15:30:12"), 4000}}))) << true;
+    QTest::newRow("count overflowing 32 bits") << jpeg(exif_segment(tiff({datetime, {273, 4, be(8, 4), 0x40000001}},
+                                                                          {original})))
+                                               << true;
+    QTest::newRow("unknown entry type") << jpeg(exif_segment(tiff({datetime, {700, 14, "abcd"}}, {original})))
+                                        << true;
+    QTest::newRow("IFD0 without entries") << jpeg(exif_segment(tiff({}, {}))) << true;
+    QList<Tag> many;
+    for (quint16 i = 0; i < 257; ++i)
+        many.append({quint16(1000 + i), 3, be(i, 2)});
+    QTest::newRow("more than 256 entries") << jpeg(exif_segment(tiff(many, {original}))) << true;
+    QTest::newRow("Exif pointer of type SHORT")
+        << jpeg(exif_segment(tiff({datetime, {34665, 3, be(8, 2)}}, {}))) << true;
+    QTest::newRow("Exif pointer pointing at IFD0") << jpeg(exif_segment(tiff({datetime}, {}, 8))) << true;
+    QTest::newRow("Exif pointer outside the structure") << jpeg(exif_segment(tiff({datetime}, {}, 0x7FFFFF00)))
+                                                        << true;
+    QByteArray gps_alias = tiff({datetime, {34853, 4, be(0, 4)}}, {original});
+    gps_alias.replace(entry_at(gps_alias, 34853) + 8, 4, gps_alias.mid(entry_at(gps_alias, 34665) + 8, 4));
+    QTest::newRow("GPS pointer aliasing the Exif IFD") << jpeg(exif_segment(gps_alias)) << true;
+    QByteArray next_alias = plain;
+    next_alias.replace(8 + 2 + 2 * 12, 4, plain.mid(entry_at(plain, 34665) + 8, 4));
+    QTest::newRow("next IFD aliasing the Exif IFD") << jpeg(exif_segment(next_alias)) << true;
+    QByteArray overlap = plain;
+    overlap.replace(entry_at(plain, 34665) + 8, 4, be(8 + 2 + 12, 4));
+    QTest::newRow("Exif IFD overlapping IFD0") << jpeg(exif_segment(overlap)) << true;
+}
+
+void TestExifWalk::rules()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, hands_over);
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    QCOMPARE(exif_walk::read(data, std::size_t(bytes.size())).handed_over, hands_over);
+    const Path path = write_fixture(m_dir, QStringLiteral("a.jpg"), bytes);
+    QCOMPARE(photo_dates::_from_exif_by_walk(path).has_value(), !hands_over);
+    const QString d = disagreement(path);
+    QVERIFY2(d.isEmpty(), qPrintable(d));
+}
+
+// The fields kept for later use, read as stored.
+void TestExifWalk::other_fields()
+{
+    const QByteArray t = tiff({{271, 2, ascii("Canon")}, {272, 2, ascii("EOS 5D")}},
+                              {{36867, 2, ascii("2023:07:14 15:30:12")},
+                               {36881, 2, ascii("+02:00")},
+                               {42033, 2, ascii("0123456789")}});
+    const auto r = exif_walk::read(reinterpret_cast<const unsigned char*>(t.constData()), std::size_t(t.size()));
+    QVERIFY(!r.handed_over);
+    QCOMPARE(r.fields.make.value_or(""), std::string("Canon\0", 6));
+    QCOMPARE(r.fields.model.value_or(""), std::string("EOS 5D\0", 7));
+    QCOMPARE(r.fields.offset_original.value_or(""), std::string("+02:00\0", 7));
+    QCOMPARE(r.fields.body_serial.value_or(""), std::string("0123456789\0", 11));
+    QCOMPARE(r.fields.date_original.value_or(""), std::string("2023:07:14 15:30:12\0", 20));
+}
+
+// A TIFF whose XMP tag holds a language alternative with a second qualifier:
+// exiv2 throws on it and reads nothing; the narrow reader never reads XMP.
+void TestExifWalk::answers_where_exiv2_fails()
+{
+    const QByteArray packet = "<x:xmpmeta xmlns:x='adobe:ns:meta/'>"
+                              "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
+                              "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'"
+                              " xmlns:ex='http://ns.example.com/q/1.0/'>"
+                              "<dc:title><rdf:Alt><rdf:li xml:lang='x-default' rdf:parseType='Resource'>"
+                              "<rdf:value>Title</rdf:value><ex:q>extra</ex:q></rdf:li>"
+                              "<rdf:li xml:lang='de'>Titel</rdf:li></rdf:Alt></dc:title>"
+                              "</rdf:Description></rdf:RDF></x:xmpmeta>";
+    const QByteArray t = tiff({{306, 2, ascii("2002:02:02 02:02:02")}, {700, 1, packet}},
+                              {{36867, 2, ascii("2023:07:14 15:30:12")}});
+    const Path path = write_fixture(m_dir, QStringLiteral("a.tif"), t);
+    QCOMPARE(shown(photo_dates::_from_exif_by_exiv2(path)), QString());
+    const auto walked = photo_dates::_from_exif_by_walk(path);
+    QVERIFY(walked);
+    QCOMPARE(shown(*walked), QStringLiteral("2023-07-14 15:30:12.000000"));
+    QCOMPARE(shown(photo_dates::capture_time(path).first), QStringLiteral("2023-07-14 15:30:12.000000"));
+}
+
+// Every real file: the narrow reader agrees with exiv2 or hands over.
+void TestExifWalk::test_files_agree()
+{
+    const QStringList files = test_files();
+    QVERIFY(files.size() > 20);
+    int answered = 0;
+    QStringList disagreements;
+    for (const QString& name : files) {
+        const Path path = paths::from_qstring(name);
+        if (photo_dates::_from_exif_by_walk(path))
+            ++answered;
+        if (const QString d = disagreement(path); !d.isEmpty())
+            disagreements << d;
+    }
+    qInfo("%d of %d files answered by the narrow reader", answered, int(files.size()));
+    QVERIFY2(disagreements.isEmpty(), qPrintable(disagreements.join(QLatin1Char('\n'))));
+    QVERIFY(photo_dates::_from_exif_by_walk(paths::from_qstring(QStringLiteral(SORVANE_TESTDATA "/camera/Canon.jpg"))));
+}
+
+// Metadata damaged at random, from a fixed seed: the narrow reader agrees
+// with exiv2 or hands over on every mutant.
+void TestExifWalk::mutants_agree()
+{
+    constexpr int PER_FILE = 300;
+    QRandomGenerator random(20261216);
+    QList<QByteArray> seeds;
+    for (const QString& name : test_files()) {
+        const QByteArray bytes = read_file(name);
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+        if (!exif_walk::read(data, std::size_t(std::min<qsizetype>(bytes.size(), 65536))).handed_over)
+            seeds << bytes;
+    }
+    seeds << jpeg(exif_segment(tiff({{306, 2, ascii("2002:02:02 02:02:02")}, {271, 2, ascii("Make")}},
+                                    {{36867, 2, ascii("2023:07:14 15:30:12")}, {37521, 2, ascii("25")},
+                                     {36868, 2, ascii("2021:01:01 01:01:01")}, {37522, 2, ascii("5")}})));
+    QVERIFY(seeds.size() > 5);
+    int answered = 0;
+    QStringList disagreements;
+    for (const QByteArray& seed : seeds) {
+        // The metadata lies near the start; damage is put there.
+        const int span = int(std::min<qsizetype>(seed.size(), 4096));
+        for (int m = 0; m < PER_FILE; ++m) {
+            QByteArray bytes = seed;
+            const int changes = 1 + int(random.bounded(4));
+            for (int c = 0; c < changes; ++c) {
+                const int at = int(random.bounded(span));
+                switch (random.bounded(4)) {
+                case 0: bytes[at] = char(random.bounded(256)); break;
+                case 1: bytes[at] = char(bytes[at] ^ char(1 << random.bounded(8))); break;
+                case 2: bytes[at] = char(random.bounded(2) ? 0xFF : 0x00); break;
+                default: bytes[at] = char(bytes[at] + (random.bounded(2) ? 1 : -1)); break;
+                }
+            }
+            if (random.bounded(10) == 0)
+                bytes.truncate(int(random.bounded(span)) + 1);
+            const Path path = write_fixture(m_dir, QStringLiteral("m.jpg"), bytes);
+            if (photo_dates::_from_exif_by_walk(path))
+                ++answered;
+            if (const QString d = disagreement(path); !d.isEmpty())
+                disagreements << d + QStringLiteral(" (seed file %1, mutant %2)").arg(seeds.indexOf(seed)).arg(m);
+        }
+    }
+    qInfo("%d of %d mutants answered by the narrow reader", answered, int(seeds.size()) * PER_FILE);
+    QVERIFY2(disagreements.isEmpty(), qPrintable(disagreements.mid(0, 20).join(QLatin1Char('\n'))));
+}
+
+QTEST_GUILESS_MAIN(TestExifWalk)
+#include "tst_exif_walk.moc"
