@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's sentences that count or explain, as pure functions of plain
 // values: no widget, no file system. Translations will be made here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recording times that camcorders and Windows Media files keep in records of
 // their own: the AVCHD "MDPM" block in the H.264 stream, and the creation date
 // of an ASF file's File Properties Object. Plain byte parsing, bounded by the

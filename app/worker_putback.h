@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Putting names back on their own thread: the undo of a run's folders, or the
 // recovery of folders whose renaming or undo was cut off. Each folder is done

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's work without its widgets: the folder loaded and the one waiting
 // behind it, the job that runs (a run, an undo or a recovery) and what it gave,

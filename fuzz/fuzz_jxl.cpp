@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JPEG XL files through their Exif box (the box walk, then exiv2's EXIF
 // decoder) over arbitrary bytes held as a file: the attempt must end, with a
 // time in the window or none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The camcorder and Windows Media readers over arbitrary bytes: the MDPM
 // search (transport stream or elementary stream) and the ASF header walk.
 // Whatever the bytes, each must end, and a time found must be a calendar moment.

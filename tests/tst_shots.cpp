@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shots and bursts in a plan: the files of one shot (raw + JPEG, raw + HEIC,
 // a Live Photo) share one number and one new stem through a copy, a rename in
 // place and its undo; shots taken within one second follow their fractions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sentences that count or explain, from plain values alone: counts with
 // their nouns, the summary above the button and the report after an undo.
 

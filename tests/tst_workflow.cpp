@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's work without its widgets, watched through its signals alone:
 // a folder held behind a job, closing while a run or an undo runs, and no run
 // before a cut-off folder has been put right.
