@@ -218,12 +218,63 @@ int read_head(const Path& path, std::size_t max, Head& out)
 
 const int LOCK_BUSY = ERROR_LOCK_VIOLATION;
 
-FolderLock::~FolderLock() = default;
+namespace {
+
+// The folder's name as the system resolves it (any spelling, drive letter or
+// share of it), upper-cased, hashed into the name of a mutex: kernel object
+// names take no backslashes and are limited in length.
+std::wstring _lock_name(const Path& folder)
+{
+    const HANDLE dir = CreateFileW(long_path(folder).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (dir == INVALID_HANDLE_VALUE)
+        return {};
+    std::wstring name(32768, L'\0');
+    const DWORD n = GetFinalPathNameByHandleW(dir, name.data(), DWORD(name.size()), FILE_NAME_NORMALIZED);
+    CloseHandle(dir);
+    if (n == 0 || n >= name.size())
+        return {};
+    name.resize(n);
+    CharUpperBuffW(name.data(), DWORD(name.size()));
+    std::uint64_t hash = 14695981039346656037ull; // FNV-1a
+    for (const wchar_t c : name) {
+        hash ^= std::uint64_t(c);
+        hash *= 1099511628211ull;
+    }
+    std::wstring text = L"Global\\SorvaneFolder-";
+    for (int shift = 60; shift >= 0; shift -= 4)
+        text += L"0123456789abcdef"[(hash >> shift) & 0xf];
+    return text;
+}
+
+} // namespace
+
+FolderLock::~FolderLock()
+{
+    if (m_mutex) {
+        ReleaseMutex(m_mutex);
+        CloseHandle(m_mutex);
+    }
+}
 
 int FolderLock::acquire(const Path& folder)
 {
-    (void)folder; // not yet on Windows: the journal alone stands for a run there
-    return 0;
+    if (m_mutex)
+        return 0;
+    const std::wstring name = _lock_name(folder);
+    if (name.empty())
+        return 0; // no lock to be had: the journal alone stands for a run, as before
+    const HANDLE mutex = CreateMutexW(nullptr, FALSE, name.c_str());
+    if (!mutex)
+        return 0;
+    // An abandoned mutex is one whose process died mid-run: the run is over.
+    const DWORD waited = WaitForSingleObject(mutex, 0);
+    if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED) {
+        m_mutex = mutex;
+        return 0;
+    }
+    CloseHandle(mutex);
+    return waited == WAIT_TIMEOUT ? LOCK_BUSY : _last_error();
 }
 
 int replace_file(const Path& from, const Path& to)

@@ -115,7 +115,9 @@ public:
     int acquire(const Path& folder);
 
 private:
-#ifndef _WIN32
+#ifdef _WIN32
+    void* m_mutex = nullptr; // a named mutex, one per folder, abandoned when its process dies
+#else
     int m_fd = -1;
 #endif
 };

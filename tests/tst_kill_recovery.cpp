@@ -99,6 +99,12 @@ private slots:
         while (!said.contains("sorvane-test-stopped") && child.waitForReadyRead(-1))
             said += child.readAllStandardError();
         QVERIFY2(said.contains("sorvane-test-stopped"), said.constData());
+        // While the run lives, recovery and undo leave its folder alone.
+        const QStringList during = names_in(folder);
+        const QStringList busy{paths::name(folder) + QStringLiteral(": ") + organizer::ANOTHER_RUN_REASON};
+        QCOMPARE(organizer::recover(folder).problems, busy);
+        QCOMPARE(organizer::undo_last_run(folder).problems, busy);
+        QCOMPARE(names_in(folder), during);
         child.kill(); // TerminateProcess: no clean-up of any kind
         QVERIFY(child.waitForFinished(-1));
         QVERIFY(organizer::has_interrupted_run(folder));
