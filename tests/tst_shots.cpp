@@ -65,17 +65,17 @@ QByteArray jpeg(const QByteArray& datetime, const QByteArray& subsec = {})
     return QByteArray("\xFF\xD8\xFF\xE1", 4) + be(quint64(app1.size() + 2), 2) + app1 + QByteArray("\xFF\xD9", 2);
 }
 
-// A file's bytes from its spec: "NAME" (no time), "NAME@2023:07:14 15:30:12"
+// A file's bytes from its description: "NAME" (no time), "NAME@2023:07:14 15:30:12"
 // or "NAME@2023:07:14 15:30:12.25" (with SubSecTimeOriginal "25"). Photos
 // carry the time in their EXIF record (exiv2 reads by content, so a raw or
 // HEIC name on a JPEG does); a movie carries it as ISO text in its head.
-std::pair<std::string, QByteArray> file_from(const QByteArray& spec)
+std::pair<std::string, QByteArray> file_from(const QByteArray& description)
 {
-    const qsizetype at = spec.indexOf('@');
-    const QByteArray name = at < 0 ? spec : spec.left(at);
+    const qsizetype at = description.indexOf('@');
+    const QByteArray name = at < 0 ? description : description.left(at);
     if (at < 0)
         return {name.toStdString(), "no date: " + name};
-    QByteArray when = spec.mid(at + 1);
+    QByteArray when = description.mid(at + 1);
     QByteArray subsec;
     if (const qsizetype dot = when.indexOf('.'); dot >= 0) {
         subsec = when.mid(dot + 1);
@@ -94,11 +94,11 @@ std::pair<std::string, QByteArray> file_from(const QByteArray& spec)
     return {name.toStdString(), jpeg(when, subsec) + name};
 }
 
-Files make_files(const Path& folder, const QByteArrayList& specs)
+Files make_files(const Path& folder, const QByteArrayList& descriptions)
 {
     Files files;
-    for (const QByteArray& spec : specs) {
-        const auto [name, bytes] = file_from(spec);
+    for (const QByteArray& description : descriptions) {
+        const auto [name, bytes] = file_from(description);
         files[name] = bytes.toStdString();
         std::ofstream(folder / name, std::ios::binary) << files[name];
     }
