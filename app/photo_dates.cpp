@@ -751,7 +751,9 @@ int _parse_subsec(const ExifValue& value)
 
 // ---- JPEG XL
 
-MaybeTime _from_jxl(const Path& path)
+// Opens the file and hands it with its size to `read`; nothing when either fails.
+template <typename Read>
+MaybeTime _read_open_file(const Path& path, Read read)
 {
     try {
         const File f = open_read(path);
@@ -759,10 +761,15 @@ MaybeTime _from_jxl(const Path& path)
         const std::uint64_t size = std::filesystem::file_size(path, ec);
         if (!f || ec)
             return std::nullopt;
-        return _from_jxl(f.get(), size);
+        return read(f.get(), size);
     } catch (...) {
         return std::nullopt;
     }
+}
+
+MaybeTime _from_jxl(const Path& path)
+{
+    return _read_open_file(path, [](std::FILE* fh, std::uint64_t size) { return _from_jxl(fh, size); });
 }
 
 MaybeTime _from_jxl(std::FILE* fh, std::uint64_t file_size)
@@ -913,16 +920,7 @@ MaybeTime _from_video(const Path& path)
 
 MaybeTime _from_mvhd(const Path& path)
 {
-    try {
-        const File f = open_read(path);
-        std::error_code ec;
-        const std::uint64_t size = std::filesystem::file_size(path, ec);
-        if (!f || ec)
-            return std::nullopt;
-        return _from_mvhd(f.get(), size);
-    } catch (...) {
-        return std::nullopt;
-    }
+    return _read_open_file(path, [](std::FILE* fh, std::uint64_t size) { return _from_mvhd(fh, size); });
 }
 
 MaybeTime _from_mvhd(std::FILE* fh, std::uint64_t file_size)
