@@ -18,6 +18,50 @@ QString count_of(int n, const QString& one, const QString& many);
 // be put in order, and their 3 companion files come along."
 QString summary(int media, int companions);
 
+// "1 photo or video", "1,234 photos and videos": what a folder holds.
+QString media_count(int n);
+// "1,234 of 20,000": a job's progress.
+QString progress_count(int done, int total);
+// The question about the folders inside the loaded one, and its second answer.
+QString nested_question(int subfolders);
+QString include_all_answer(int subfolders);
+// What each destination does, naming the folder (already cut to fit).
+QString copy_hint(const QString& copy_folder);
+QString place_hint(const QString& folder);
+// The folder waiting behind a job: "Next: “Trip” (2 photos and videos), once this job is done."
+QString next_folder(const QString& name, int media);
+// A folder without photos or videos, and a job stopped by an error.
+QString no_media(const QString& folder);
+QString run_failed(const QString& detail);
+
+// How a run ended: every photo done, some of them, or none.
+enum class Ending { all, partial, nothing };
+// What the done page needs to know about a run, as plain values.
+struct RunFacts {
+    int processed = 0;           // photos placed
+    int available = 0;           // photos the run set out to place
+    int problems = 0;            // lines of what went wrong
+    int companions = 0;          // companion files that came along
+    int folders_touched = 0;
+    bool renamed = false;        // renamed in place, not copied
+    QString name;                // the result's folder, cut to fit
+    QString gone;                // non-empty: the run's folder is no longer there (its name, cut to fit)
+    bool destination_exists = false;
+    bool undo_possible = false;  // some names changed and can be put back
+};
+struct RunText {
+    Ending ending = Ending::all;
+    QString headline;
+    QString body;
+};
+RunText run_outcome(const RunFacts& facts);
+
+// The notice over a folder whose renaming was cut off: `folders` cut off, the
+// first named `first`; `left` the files the last try could not put back.
+QString recovery_notice(int folders, const QString& first, const QStringList& left);
+// What a recovery did: `put_back` photos named again, `problems` what could not be.
+QString recovery_report(int put_back, const QStringList& problems);
+
 // One folder's part of an undo, as the report tells it.
 struct UndoFolder {
     QString shown_name;  // "Trip/Day 1"

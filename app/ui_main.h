@@ -1,54 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's one window: folder intake, the run with its progress, the
-// done page with open and undo, and the folder picture it shows.
+// The program's one window, a shell around its pages: the work page (the
+// intake, the recovery notice, the choices, the progress and the main
+// button) and the done page, with the status strip below. It hands drops to
+// the workflow, turns the workflow's kinds and numbers into what the pages
+// show, closes only once a job has finished its folder, and asks through
+// message boxes.
 
-#include "elided_label.h"
-#include "folder_icon.h"
 #include "paths.h"
-#include "scanner.h"
-#include "style.h"
-#include "worker.h"
 #include "workflow.h"
 
-#include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QString>
-#include <QWidget>
+#include <QStringList>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
-class QBoxLayout;
-class QButtonGroup;
-class QComboBox;
+class ChoicesPanel;
+class DonePage;
+class IntakePanel;
+class ProgressPanel;
 class QDropEvent;
-class QFrame;
-class QKeyEvent;
-class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
-class QRadioButton;
 class QScrollArea;
 class QStackedWidget;
-
-namespace ui_main {
-// Counts shown to the user, with a comma between groups of three digits: "1,234".
-QString _count_text(int n);
-// "1 photo", "1,234 photos": the count with the noun that agrees with it.
-QString _count_of(int n, const QString& one, const QString& many);
-// A name to quote inside a sentence, cut in the middle with "…" when wider
-// than `max_width` pixels in the label's font.
-QString _fitted_name(const QString& name, const QWidget* label, int max_width);
-// The text a screen reader reads for a rich-text sentence: the markup removed.
-QString _plain(const QString& rich_text);
-// A label or a button with the object name that the style addresses; buttons
-// get the pointing-hand cursor.
-QLabel* _named_label(const QString& text, const QString& object_name);
-QPushButton* _pointing_button(const QString& text, const QString& object_name);
-} // namespace ui_main
+class RecoveryBox;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -73,114 +50,12 @@ public:
     // Paths handed over at start-up (the command line): taken like a drop of
     // them, so the first folder loads, or the folder of the first photo or video.
     void open_paths(const std::vector<Path>& paths);
+    // A folder picked by the user: shown, or held behind a job that runs.
+    void open_folder(const Path& folder);
 
-    // ---- state: the loaded folder, the job and its result, closing
+    // The loaded folder, the job and its result, closing.
     workflow::Workflow& flow() { return *_flow; }
     const workflow::Workflow& flow() const { return *_flow; }
-
-    // ---- widgets (owned by the window through Qt's parent tree)
-    QStackedWidget* stack = nullptr;
-    QScrollArea* work_scroll = nullptr;
-    QFrame* drop_area = nullptr;
-    QWidget* empty_view = nullptr;
-    QWidget* loaded_view = nullptr;
-    QFrame* nested_panel = nullptr;
-    FolderIcon* drop_icon = nullptr;
-    FolderIcon* loaded_icon = nullptr;
-    ElidedLabel* folder_name = nullptr;
-    QPushButton* choose_button = nullptr;
-    QPushButton* change_button = nullptr;
-    QLabel* folder_count = nullptr;
-    QLabel* nested_question = nullptr;
-    QRadioButton* radio_this = nullptr;
-    QRadioButton* radio_all = nullptr;
-    QButtonGroup* nested_group = nullptr;
-    QLabel* count_this = nullptr;
-    QLabel* count_all = nullptr;
-    QWidget* filler = nullptr;
-    QPushButton* primary_button = nullptr;
-
-    QFrame* summary_box = nullptr;
-    QLabel* summary_text = nullptr;
-    QFrame* destination_box = nullptr;
-    QRadioButton* radio_copy = nullptr;
-    QRadioButton* radio_place = nullptr;
-    QButtonGroup* place_group = nullptr;
-    QLabel* place_hint = nullptr;
-    QWidget* options_box = nullptr;
-    QPushButton* options_toggle = nullptr;
-    QFrame* options_panel = nullptr;
-    QComboBox* name_style = nullptr;
-    QLabel* naming_warning = nullptr;
-    QWidget* progress_box = nullptr;
-    QProgressBar* progress_bar = nullptr;
-    QLabel* progress_label = nullptr;
-    QLabel* progress_count = nullptr;
-    QLabel* progress_next = nullptr;
-    QWidget* done_page = nullptr;
-    QLabel* success_tick = nullptr;
-    QLabel* success_headline = nullptr;
-    QLabel* success_body = nullptr;
-    QPushButton* btn_open = nullptr;
-    QPushButton* btn_undo = nullptr;
-    QPushButton* btn_again = nullptr;
-    QFrame* recover_box = nullptr;
-    QLabel* recover_text = nullptr;
-    QPushButton* btn_recover = nullptr;
-    // The files the last recovery of `recover_left_root` could not place.
-    Path recover_left_root;
-    QStringList recover_left;
-    QPlainTextEdit* problem_list = nullptr;
-
-    // ---- folder intake
-    std::vector<Path> _paths_from(const QDropEvent* event) const;
-    void _set_drop_state(const QString& state);
-    void _browse();
-    void _load_folder(const Path& folder);
-    int _selected_files_count() const;
-    void _update_controls();
-    void _on_choice_changed();
-    // Shows the workflow's loaded folder on the work page.
-    void _show_report();
-
-    // ---- summary, options, run, results and undo
-    void _refresh_summary();
-    void _refresh_place_hint();
-    QString _copy_folder_name() const;
-    QString _button_text() const;
-    void _toggle_options();
-    void _naming_changed(int index);
-    void _start();
-    void _on_phase(workflow::Phase phase);
-    void _on_progress(int done, int total);
-    void _on_failed(::worker::Failure kind, const QString& detail);
-    void _on_finished(const ::worker::Outcome& outcome);
-    void _open_result();
-    void _undo();
-    void _on_put_back(const ::worker::PutBackOutcome& outcome);
-    void _on_undone(const ::worker::PutBackOutcome& outcome);
-    void _on_recovered(const ::worker::PutBackOutcome& outcome);
-    // The progress in place of the summary while a job runs.
-    void _show_progress();
-    void _reset();
-
-    // ---- a folder whose last rename or undo was cut off (ui_main_recover.cpp)
-    QFrame* _build_recover_box();
-    bool _recovery_pending() const;
-    void _show_recovery();
-    void _recover();
-
-    // ---- builders
-    QWidget* _build_work_page();
-    QWidget* _build_empty_view();
-    QWidget* _build_loaded_view();
-    QFrame* _build_nested_panel();
-    QFrame* _build_summary();
-    QFrame* _build_destination();
-    QWidget* _build_options();
-    QWidget* _build_progress();
-    QWidget* _build_done_page();
-    QBoxLayout* _build_status_strip();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -191,21 +66,52 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    std::unique_ptr<workflow::Workflow> _flow;
-    // The choices that cannot reach a running job are disabled while it runs.
-    void _set_choices_enabled(bool enabled);
-    // Inspects `folder`; with photos it is shown at once, or kept as the next
-    // folder when `hold` (a job runs or its result has not been seen yet).
-    void _take_folder(const Path& folder, bool hold);
-    void _show_next_folder_note();
-    void _show_outcome(const ::worker::Outcome& outcome);
-    QPushButton* _done_page_default() const;
-    bool _worker_running() const;
-    void _fit_progress_count(int total);
-    int _count_fitted_for = -1; // the total progress_count is sized for
-    QFrame* _build_drop_area();
+    enum class DropLook { rest, hover };
+
+    // ---- frame (ui_main.cpp)
+    QWidget* _build_work_page();
+    void _connect_flow();
+    void _set_drop_look(DropLook look);
     // A modal box over the window, titled APP_NAME; returns the button pressed.
     QMessageBox::StandardButton _message(QMessageBox::Icon icon, const QString& text,
                                          QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                          QMessageBox::StandardButton default_button = QMessageBox::NoButton);
+
+    // ---- the loaded folder (ui_main_folder.cpp)
+    void _browse();
+    // Inspects `folder`; with photos it is shown at once, or kept as the next
+    // folder when `hold` (a job runs or its result has not been seen yet).
+    void _take_folder(const Path& folder, bool hold);
+    void _show_report();
+    void _show_recovery();
+    int _selected_files_count() const;
+    void _refresh_summary();
+    void _update_controls();
+    void _show_next_folder_note();
+
+    // ---- jobs and their results (ui_main_jobs.cpp)
+    void _start();
+    void _show_progress();
+    void _failed(::worker::Failure kind, const QString& detail);
+    void _finished(const ::worker::Outcome& outcome);
+    void _open_result();
+    void _undo();
+    void _recover();
+    void _put_back(const ::worker::PutBackOutcome& outcome);
+    void _undone(const ::worker::PutBackOutcome& outcome);
+    void _recovered(const ::worker::PutBackOutcome& outcome);
+    void _reset();
+
+    std::unique_ptr<workflow::Workflow> _flow;
+    QStackedWidget* _stack = nullptr;
+    IntakePanel* _intake = nullptr;
+    RecoveryBox* _recovery = nullptr;
+    ChoicesPanel* _choices = nullptr;
+    QWidget* _filler = nullptr;
+    ProgressPanel* _progress = nullptr;
+    QPushButton* _primary = nullptr;
+    DonePage* _done = nullptr;
+    // The files the last recovery of `_recover_left_root` could not place.
+    Path _recover_left_root;
+    QStringList _recover_left;
 };

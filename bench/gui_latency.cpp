@@ -79,8 +79,20 @@ int main(int argc, char** argv)
     window.show();
     QElapsedTimer job_time;
     job_time.start();
-    window._load_folder(folder);
-    const int files = window._selected_files_count();
+    window.open_folder(folder);
+    if (!window.flow().report()) {
+        std::fprintf(stderr, "no photos in %s\n", folder.string().c_str());
+        return 1;
+    }
+    const int files = window.flow().report()->top_level_count();
+    // The window's controls, as a user finds them: by their names.
+    auto* primary = window.findChild<QPushButton*>(QStringLiteral("primaryButton"));
+    auto* undo_button = window.findChild<QPushButton*>(QStringLiteral("undoButton"));
+    auto* rename_choice = window.findChild<QRadioButton*>(QStringLiteral("placeChoice"));
+    if (!primary || !undo_button || !rename_choice) {
+        std::fprintf(stderr, "the window's controls were not found\n");
+        return 1;
+    }
 
     // A 5 ms timer: any time beyond 5 ms between two ticks is time the loop was busy.
     const int tick_ms = 5;
@@ -130,22 +142,22 @@ int main(int argc, char** argv)
         ticker.start();
     };
     if (undo) {
-        window.radio_place->click();
-        window.primary_button->click();
+        rename_choice->click();
+        primary->click();
         QEventLoop renaming;
         QObject::connect(&flow, &workflow::Workflow::job_ended, &renaming, &QEventLoop::quit);
         renaming.exec();
-        if (!window.btn_undo->isVisible()) {
+        if (!undo_button->isVisible()) {
             std::fprintf(stderr, "the rename in place did not finish with an undo\n");
             return 1;
         }
         // The undo's report (answered OK) ends the measurement: the names are back and the window has said so.
         QObject::connect(&flow, &workflow::Workflow::put_back, &app, [&] { report("undo"); }, Qt::QueuedConnection);
         start_measuring();
-        window.btn_undo->click();
+        undo_button->click();
     } else {
         start_measuring();
-        window.primary_button->click();
+        primary->click();
         QObject::connect(window.flow().run_job(), &QThread::finished, &app, [&] { report("run"); });
     }
     app.exec();

@@ -94,8 +94,12 @@ private slots:
         }
         QVERIFY(window.flow().report());
         QCOMPARE(window.flow().report()->root, root / loaded.toStdString());
-        QCOMPARE(window.folder_name->text(), loaded);
-        QCOMPARE(window.stack->currentIndex(), MainWindow::PAGE_WORK);
+        const auto* name = window.findChild<QLabel*>(QStringLiteral("folderName"));
+        QVERIFY(name);
+        QCOMPARE(name->text(), loaded);
+        const auto* pages = window.findChild<QStackedWidget*>(QStringLiteral("pages"));
+        QVERIFY(pages);
+        QCOMPARE(pages->currentIndex(), MainWindow::PAGE_WORK);
     }
 
     // The program's real command line, as a file manager or the Windows

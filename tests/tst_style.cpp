@@ -34,12 +34,12 @@ namespace {
 // Every rule of the sheet, in order.
 const QStringList SELECTORS = {
     "QWidget", "#dropArea", "#dropArea[state=\"hover\"]", "#dropArea[state=\"filled\"]", "#dropArea QWidget",
-    "#dropHeadline", "#dropOr", "#folderName", "#folderCount", "#nestedPanel", "#nestedQuestion", "#nestedNote",
+    "#dropHeadline", "#dropOr", "#folderName", "QLabel[kind=\"count\"]", "#nestedPanel", "#nestedQuestion", "#nestedNote",
     "QRadioButton", "QRadioButton:focus", "QRadioButton::indicator", "QRadioButton::indicator:unchecked",
     "QRadioButton::indicator:checked", "QRadioButton::indicator:disabled",
     "QRadioButton::indicator:checked:disabled", "QRadioButton:disabled", "QCheckBox", "QCheckBox:disabled",
     "QCheckBox::indicator", "QCheckBox::indicator:unchecked", "QCheckBox::indicator:checked",
-    "QCheckBox::indicator:disabled", "#optionLabel", "#optionWarning", "#summaryBox", "#summaryText",
+    "QCheckBox::indicator:disabled", "QLabel[kind=\"option\"]", "#optionWarning", "#summaryBox", "#summaryText",
     "QPushButton#optionsToggle", "QPushButton#optionsToggle:hover", "QPushButton#optionsToggle:focus",
     "QPushButton#optionsToggle:disabled", "#optionsPanel, #destinationBox", "#destinationBox QWidget",
     "#optionsPanel QWidget", "QPushButton#optionsToggle", "#optionHint", "QComboBox", "QComboBox:hover",
@@ -48,11 +48,11 @@ const QStringList SELECTORS = {
     "QComboBox QAbstractItemView::item:selected, QComboBox QAbstractItemView::item:hover",
     "#optionsPanel QComboBox", "#optionsPanel QComboBox:disabled", "#optionsPanel QComboBox QAbstractItemView",
     "#primaryButton", "#primaryButton:hover:enabled", "#primaryButton:pressed:enabled",
-    "#primaryButton:disabled", "#primaryButton:focus", "QPushButton#ghostButton",
-    "QPushButton#ghostButton:hover", "QPushButton#ghostButton:focus", "QPushButton#darkButton",
-    "QPushButton#darkButton:hover", "QPushButton#darkButton:focus", "QPushButton#linkButton",
-    "QPushButton#linkButton:focus", "QPushButton#linkButton:disabled", "QProgressBar", "QProgressBar::chunk",
-    "#progressLabel", "#progressCount", "#successTick", "#successHeadline",
+    "#primaryButton:disabled", "#primaryButton:focus", "QPushButton[kind=\"ghost\"]",
+    "#dropArea QPushButton[kind=\"ghost\"]", "QPushButton[kind=\"ghost\"]:hover", "QPushButton[kind=\"ghost\"]:focus",
+    "QPushButton#openButton", "QPushButton#openButton:hover", "QPushButton#openButton:focus",
+    "QPushButton#changeButton", "QPushButton#changeButton:focus", "QPushButton#changeButton:disabled", "QProgressBar", "QProgressBar::chunk",
+    "QLabel[kind=\"progress\"]", "#progressCount", "#successTick", "#successHeadline",
     "#successTick[outcome=\"partial\"], #successTick[outcome=\"nothing\"]", "#successBody", "#problemList",
     "#problemList:focus", "#donePage", "#donePage[state=\"hover\"]", "#successHeadline, #successBody",
     "#statusStrip", "QScrollBar:vertical", "QScrollBar:horizontal", "QScrollBar::handle",
@@ -207,7 +207,7 @@ void TestStyle::sheetText()
         R"(QWidget\s*\{\s*background: #EDF1F6;\s*color: #16202E;\s*)"
         R"(font-family: "Segoe UI", "Inter", sans-serif;\s*font-size: 14px;\s*\})")));
     QVERIFY(sheet.contains(QRegularExpression(R"(#primaryButton:pressed:enabled\s*\{\s*background: #9C4218;\s*\})")));
-    QVERIFY(sheet.contains(QRegularExpression(R"(QPushButton#darkButton:hover\s*\{\s*background: #26364B;\s*\})")));
+    QVERIFY(sheet.contains(QRegularExpression(R"(QPushButton#openButton:hover\s*\{\s*background: #26364B;\s*\})")));
 }
 
 void TestStyle::sheetParses()

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window driven as a user would: drops, the nested-folder question,
 // runs through the real worker, the done page, undo and closing mid-run.
-// Message boxes are answered by a timer that finds the active modal widget.
+// Message boxes are answered through the window's hook; widgets are found by
+// their object names.
 
 #include "config.h"
 #include "immutable.h"
 #include "journal.h"
 #include "platform_fs.h"
+#include "elided_label.h"
+#include "folder_icon.h"
+#include "intake_panel.h"
+#include "style.h"
+#include "texts.h"
 #include "ui_main.h"
 
 #include <QAbstractButton>
@@ -160,9 +166,121 @@ bool drop_urls(MainWindow& window, const QList<QUrl>& urls)
     return drop.isAccepted();
 }
 
-QString drop_state(const MainWindow& window)
+// A widget of the window by its object name, which names it alone.
+template <class T>
+T* part(MainWindow& window, const char* name)
 {
-    return window.drop_area->property("state").toString();
+    const QString object_name = QString::fromLatin1(name);
+    const QList<T*> found = window.findChildren<T*>(object_name);
+    if (found.size() != 1)
+        qFatal("%lld widgets named %s", qlonglong(found.size()), name);
+    return found.first();
+}
+
+// The window's widgets, found by their object names.
+struct Ui {
+    QStackedWidget* stack;
+    QScrollArea* work_scroll;
+    QFrame* drop_area;
+    QWidget* empty_view;
+    QWidget* loaded_view;
+    QFrame* nested_panel;
+    FolderIcon* drop_icon;
+    FolderIcon* loaded_icon;
+    ElidedLabel* folder_name;
+    QPushButton* choose_button;
+    QPushButton* change_button;
+    QLabel* folder_count;
+    QLabel* nested_question;
+    QRadioButton* radio_this;
+    QRadioButton* radio_all;
+    QLabel* count_this;
+    QLabel* count_all;
+    QWidget* filler;
+    QPushButton* primary_button;
+    QFrame* summary_box;
+    QLabel* summary_text;
+    QFrame* destination_box;
+    QRadioButton* radio_copy;
+    QRadioButton* radio_place;
+    QLabel* place_hint;
+    QWidget* options_box;
+    QPushButton* options_toggle;
+    QFrame* options_panel;
+    QComboBox* name_style;
+    QLabel* naming_warning;
+    QWidget* progress_box;
+    QProgressBar* progress_bar;
+    QLabel* progress_label;
+    QLabel* progress_count;
+    QLabel* progress_next;
+    QWidget* done_page;
+    QLabel* success_tick;
+    QLabel* success_headline;
+    QLabel* success_body;
+    QPushButton* btn_open;
+    QPushButton* btn_undo;
+    QPushButton* btn_again;
+    QFrame* recover_box;
+    QLabel* recover_text;
+    QPushButton* btn_recover;
+    QPlainTextEdit* problem_list;
+    IntakePanel* intake;
+    explicit Ui(MainWindow& window)
+        : stack(part<QStackedWidget>(window, "pages"))
+        , work_scroll(part<QScrollArea>(window, "workScroll"))
+        , drop_area(part<QFrame>(window, "dropArea"))
+        , empty_view(part<QWidget>(window, "emptyView"))
+        , loaded_view(part<QWidget>(window, "loadedView"))
+        , nested_panel(part<QFrame>(window, "nestedPanel"))
+        , drop_icon(part<FolderIcon>(window, "dropIcon"))
+        , loaded_icon(part<FolderIcon>(window, "loadedIcon"))
+        , folder_name(part<ElidedLabel>(window, "folderName"))
+        , choose_button(part<QPushButton>(window, "chooseButton"))
+        , change_button(part<QPushButton>(window, "changeButton"))
+        , folder_count(part<QLabel>(window, "folderCount"))
+        , nested_question(part<QLabel>(window, "nestedQuestion"))
+        , radio_this(part<QRadioButton>(window, "includeThisOnly"))
+        , radio_all(part<QRadioButton>(window, "includeAll"))
+        , count_this(part<QLabel>(window, "countThisOnly"))
+        , count_all(part<QLabel>(window, "countAll"))
+        , filler(part<QWidget>(window, "filler"))
+        , primary_button(part<QPushButton>(window, "primaryButton"))
+        , summary_box(part<QFrame>(window, "summaryBox"))
+        , summary_text(part<QLabel>(window, "summaryText"))
+        , destination_box(part<QFrame>(window, "destinationBox"))
+        , radio_copy(part<QRadioButton>(window, "copyChoice"))
+        , radio_place(part<QRadioButton>(window, "placeChoice"))
+        , place_hint(part<QLabel>(window, "optionHint"))
+        , options_box(part<QWidget>(window, "optionsBox"))
+        , options_toggle(part<QPushButton>(window, "optionsToggle"))
+        , options_panel(part<QFrame>(window, "optionsPanel"))
+        , name_style(part<QComboBox>(window, "nameStyle"))
+        , naming_warning(part<QLabel>(window, "optionWarning"))
+        , progress_box(part<QWidget>(window, "progressPanel"))
+        , progress_bar(part<QProgressBar>(window, "progressBar"))
+        , progress_label(part<QLabel>(window, "progressLabel"))
+        , progress_count(part<QLabel>(window, "progressCount"))
+        , progress_next(part<QLabel>(window, "progressNext"))
+        , done_page(part<QWidget>(window, "donePage"))
+        , success_tick(part<QLabel>(window, "successTick"))
+        , success_headline(part<QLabel>(window, "successHeadline"))
+        , success_body(part<QLabel>(window, "successBody"))
+        , btn_open(part<QPushButton>(window, "openButton"))
+        , btn_undo(part<QPushButton>(window, "undoButton"))
+        , btn_again(part<QPushButton>(window, "againButton"))
+        , recover_box(part<QFrame>(window, "recoverBox"))
+        , recover_text(part<QLabel>(window, "recoverText"))
+        , btn_recover(part<QPushButton>(window, "recoverButton"))
+        , problem_list(part<QPlainTextEdit>(window, "problemList"))
+        , intake(part<IntakePanel>(window, "dropArea"))
+    {
+    }
+};
+
+QString drop_state(const Ui& ui)
+{
+    return ui.drop_area->property("state").toString();
 }
 
 bool shown(const QWidget* widget)
@@ -170,34 +288,41 @@ bool shown(const QWidget* widget)
     return !widget->isHidden();
 }
 
+// The photos and videos the chosen part of the loaded folder holds.
+int selected_count(const MainWindow& window, const Ui& ui)
+{
+    const scanner::FolderReport& report = *window.flow().report();
+    return report.has_subfolders() && ui.radio_all->isChecked() ? report.total_count() : report.top_level_count();
+}
+
 // Waits until the run has ended and its thread's own finished signal has reached the window.
-void wait_for_run(MainWindow& window)
+void wait_for_run(MainWindow& window, const Ui& ui)
 {
     QVERIFY(window.flow().run_job());
     QTRY_VERIFY_WITH_TIMEOUT(!window.flow().run_job()->isRunning(), 120000);
-    QTRY_COMPARE(window.primary_button->text(), config::APP_NAME);
+    QTRY_COMPARE(ui.primary_button->text(), config::APP_NAME);
 }
 
-// Lets every pending polish and layout pass run, until the drop area stays put.
-void settle(MainWindow& window)
+// Runs every pending polish and layout pass, until the drop area stays put.
+void settle(const Ui& ui)
 {
     QRect last;
     for (int i = 0; i < 50; ++i) {
-        QTest::qWait(20);
-        if (i > 2 && window.drop_area->geometry() == last)
+        QCoreApplication::sendPostedEvents();
+        if (i > 2 && ui.drop_area->geometry() == last)
             return;
-        last = window.drop_area->geometry();
+        last = ui.drop_area->geometry();
     }
 }
 
 // Loads the folder, chooses a rename in place and runs it to its end.
-void rename_in_place(MainWindow& window, const QString& folder)
+void rename_in_place(MainWindow& window, const Ui& ui, const QString& folder)
 {
     window.show();
-    window._load_folder(path_of(folder));
-    window.radio_place->click();
-    window.primary_button->click();
-    wait_for_run(window);
+    window.open_folder(path_of(folder));
+    ui.radio_place->click();
+    ui.primary_button->click();
+    wait_for_run(window, ui);
 }
 
 } // namespace
@@ -246,6 +371,7 @@ private slots:
     void starts_empty()
     {
         MainWindow window;
+        const Ui ui(window);
         window.show();
         QCOMPARE(window.windowTitle(), config::APP_NAME);
         QCOMPARE(window.size(), QSize(760, 660));
@@ -254,24 +380,24 @@ private slots:
         QVERIFY(window.styleSheet().contains("#dropArea"));
         QVERIFY(!QFile::exists(m_config.path() + "/Sorvane")); // nothing written at start
 
-        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
-        QCOMPARE(drop_state(window), QStringLiteral("empty"));
-        QVERIFY(shown(window.empty_view));
-        QVERIFY(!shown(window.loaded_view));
-        QVERIFY(!shown(window.nested_panel));
-        QVERIFY(!shown(window.summary_box));
-        QVERIFY(!shown(window.destination_box));
-        QVERIFY(!shown(window.filler));
-        QVERIFY(!shown(window.progress_box));
-        QVERIFY(window.options_toggle->isVisible());
-        QCOMPARE(window.options_toggle->text(), QStringLiteral("▸  Naming options"));
-        QVERIFY(!window.primary_button->isEnabled());
-        QCOMPARE(window.primary_button->text(), QStringLiteral("Sorvane"));
-        QVERIFY(window.radio_copy->isChecked());
-        QVERIFY(!window.radio_this->isChecked() && !window.radio_all->isChecked());
-        QCOMPARE(window.name_style->count(), 4);
-        QCOMPARE(window.name_style->itemText(0), QStringLiteral("0001_IMG_4823.jpg"));
-        QCOMPARE(window.name_style->currentData().toString(), QStringLiteral("original"));
+        QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+        QCOMPARE(drop_state(ui), QStringLiteral("empty"));
+        QVERIFY(shown(ui.empty_view));
+        QVERIFY(!shown(ui.loaded_view));
+        QVERIFY(!shown(ui.nested_panel));
+        QVERIFY(!shown(ui.summary_box));
+        QVERIFY(!shown(ui.destination_box));
+        QVERIFY(!shown(ui.filler));
+        QVERIFY(!shown(ui.progress_box));
+        QVERIFY(ui.options_toggle->isVisible());
+        QCOMPARE(ui.options_toggle->text(), QStringLiteral("▸  Naming options"));
+        QVERIFY(!ui.primary_button->isEnabled());
+        QCOMPARE(ui.primary_button->text(), QStringLiteral("Sorvane"));
+        QVERIFY(ui.radio_copy->isChecked());
+        QVERIFY(!ui.radio_this->isChecked() && !ui.radio_all->isChecked());
+        QCOMPARE(ui.name_style->count(), 4);
+        QCOMPARE(ui.name_style->itemText(0), QStringLiteral("0001_IMG_4823.jpg"));
+        QCOMPARE(ui.name_style->currentData().toString(), QStringLiteral("original"));
     }
 
     void drop_picks_the_folder_data()
@@ -299,17 +425,19 @@ private slots:
             urls << (item.startsWith("https:") ? QUrl(item) : url_of(dir(item)));
 
         MainWindow window;
+
+        const Ui ui(window);
         window.show();
         QVERIFY(drop_urls(window, urls));
         QVERIFY(window.flow().report());
         QCOMPARE(window.flow().report()->root, path_of(dir(loaded)));
-        QCOMPARE(window.folder_name->text(), loaded);
-        QCOMPARE(drop_state(window), QStringLiteral("filled"));
-        QVERIFY(!shown(window.empty_view));
-        QVERIFY(shown(window.loaded_view));
-        QVERIFY(shown(window.filler));
-        QCOMPARE(window.drop_area->sizePolicy().verticalPolicy(), QSizePolicy::Maximum);
-        QVERIFY(window.primary_button->isEnabled());
+        QCOMPARE(ui.folder_name->text(), loaded);
+        QCOMPARE(drop_state(ui), QStringLiteral("filled"));
+        QVERIFY(!shown(ui.empty_view));
+        QVERIFY(shown(ui.loaded_view));
+        QVERIFY(shown(ui.filler));
+        QCOMPARE(ui.drop_area->sizePolicy().verticalPolicy(), QSizePolicy::Maximum);
+        QVERIFY(ui.primary_button->isEnabled());
         QVERIFY(m_boxes->seen.isEmpty());
     }
 
@@ -371,34 +499,36 @@ private slots:
         }
 
         MainWindow window;
+
+        const Ui ui(window);
         window.show();
-        window._load_folder(path_of(dir("Trip")));
-        QCOMPARE(window.folder_count->text(), count);
-        QCOMPARE(window.summary_text->text(), summary);
-        QVERIFY(shown(window.summary_box));
-        QVERIFY(shown(window.destination_box));
-        QCOMPARE(shown(window.nested_panel), !question.isEmpty());
-        QCOMPARE(window.radio_all->isChecked(), all_checked);
-        QCOMPARE(window.radio_this->isChecked(), !all_checked);
-        QCOMPARE(window.primary_button->isEnabled(), window._selected_files_count() > 0);
+        window.open_folder(path_of(dir("Trip")));
+        QCOMPARE(ui.folder_count->text(), count);
+        QCOMPARE(ui.summary_text->text(), summary);
+        QVERIFY(shown(ui.summary_box));
+        QVERIFY(shown(ui.destination_box));
+        QCOMPARE(shown(ui.nested_panel), !question.isEmpty());
+        QCOMPARE(ui.radio_all->isChecked(), all_checked);
+        QCOMPARE(ui.radio_this->isChecked(), !all_checked);
+        QCOMPARE(ui.primary_button->isEnabled(), selected_count(window, ui) > 0);
         if (question.isEmpty())
             return;
-        QCOMPARE(window.nested_question->text(), question);
-        QCOMPARE(window.radio_this->text(), QStringLiteral("Just this folder"));
-        QCOMPARE(window.radio_all->text(), all_text);
-        QCOMPARE(window.count_this->text(), count_this);
-        QCOMPARE(window.count_all->text(), count_all);
+        QCOMPARE(ui.nested_question->text(), question);
+        QCOMPARE(ui.radio_this->text(), QStringLiteral("Just this folder"));
+        QCOMPARE(ui.radio_all->text(), all_text);
+        QCOMPARE(ui.count_this->text(), count_this);
+        QCOMPARE(ui.count_all->text(), count_all);
 
         // Switching the answer moves the count and the button with it.
-        window.radio_this->setChecked(true);
-        QCOMPARE(window.primary_button->isEnabled(), window.flow().report()->top_level_count() > 0);
+        ui.radio_this->setChecked(true);
+        QCOMPARE(ui.primary_button->isEnabled(), window.flow().report()->top_level_count() > 0);
         if (window.flow().report()->top_level_count() != 1)
-            QCOMPARE(window.summary_text->text(),
+            QCOMPARE(ui.summary_text->text(),
                      QStringLiteral("All <b>%1</b> photos and videos will be put in order.")
-                         .arg(ui_main::_count_text(window.flow().report()->top_level_count())));
-        window.radio_all->setChecked(true);
-        QVERIFY(window.primary_button->isEnabled());
-        QCOMPARE(window.primary_button->text(), QStringLiteral("Sorvane"));
+                         .arg(texts::count_text(window.flow().report()->top_level_count())));
+        ui.radio_all->setChecked(true);
+        QVERIFY(ui.primary_button->isEnabled());
+        QCOMPARE(ui.primary_button->text(), QStringLiteral("Sorvane"));
     }
 
     void drag_states_data()
@@ -415,41 +545,42 @@ private slots:
         put_file(dir("notes.txt"));
         put_file(dir("readme.md"));
         MainWindow window;
+        const Ui ui(window);
         window.show();
         if (loaded_before)
-            window._load_folder(path_of(dir("Trip")));
+            window.open_folder(path_of(dir("Trip")));
         const QString rest = loaded_before ? "filled" : "empty";
-        QCOMPARE(drop_state(window), rest);
+        QCOMPARE(drop_state(ui), rest);
 
         // Text files and web links are refused and leave the look alone.
         QMimeData text_files;
         text_files.setUrls({url_of(dir("notes.txt")), url_of(dir("readme.md")), QUrl("https://example.com/")});
         QVERIFY(!send_drag_enter(window, text_files));
-        QCOMPARE(drop_state(window), rest);
+        QCOMPARE(drop_state(ui), rest);
         QMimeData plain_text;
         plain_text.setText(dir("Trip"));
         QVERIFY(!send_drag_enter(window, plain_text));
-        QCOMPARE(drop_state(window), rest);
+        QCOMPARE(drop_state(ui), rest);
 
         // A usable drag lights the area up; leaving puts the look back. A
         // loaded folder keeps its layout: the area does not grow under the drag.
-        settle(window);
-        const QRect before = window.drop_area->geometry();
+        settle(ui);
+        const QRect before = ui.drop_area->geometry();
         QMimeData photo;
         photo.setUrls({url_of(dir("notes.txt")), url_of(dir("Trip/IMG_0001.jpg"))});
         QVERIFY(send_drag_enter(window, photo));
-        QCOMPARE(drop_state(window), QStringLiteral("hover"));
-        QCOMPARE(window.drop_icon->colour(), style::ACCENT);
-        QCOMPARE(shown(window.filler), loaded_before);
-        QCOMPARE(window.drop_area->sizePolicy().verticalPolicy(),
+        QCOMPARE(drop_state(ui), QStringLiteral("hover"));
+        QCOMPARE(ui.drop_icon->colour(), style::ACCENT);
+        QCOMPARE(shown(ui.filler), loaded_before);
+        QCOMPARE(ui.drop_area->sizePolicy().verticalPolicy(),
                  loaded_before ? QSizePolicy::Maximum : QSizePolicy::Expanding);
-        settle(window);
-        QCOMPARE(window.drop_area->geometry(), before);
+        settle(ui);
+        QCOMPARE(ui.drop_area->geometry(), before);
         QDragLeaveEvent leave;
         QApplication::sendEvent(&window, &leave);
-        QCOMPARE(drop_state(window), rest);
-        QCOMPARE(window.drop_icon->colour(), style::MUTED);
-        QCOMPARE(shown(window.filler), loaded_before);
+        QCOMPARE(drop_state(ui), rest);
+        QCOMPARE(ui.drop_icon->colour(), style::MUTED);
+        QCOMPARE(shown(ui.filler), loaded_before);
 
         // A drop that yields nothing usable is taken and changes nothing.
         QVERIFY(send_drag_enter(window, photo));
@@ -458,7 +589,7 @@ private slots:
         QDropEvent drop(QPointF(40, 40), Qt::CopyAction, &nothing, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&window, &drop);
         QVERIFY(drop.isAccepted());
-        QCOMPARE(drop_state(window), rest);
+        QCOMPARE(drop_state(ui), rest);
         QCOMPARE(bool(window.flow().report()), loaded_before);
         QVERIFY(m_boxes->seen.isEmpty());
     }
@@ -471,14 +602,16 @@ private slots:
         put_file(dir("Nothing here/._IMG_0001.JPG"));
 
         MainWindow window;
+
+        const Ui ui(window);
         window.show();
         QVERIFY(drop_urls(window, {url_of(dir("Nothing here"))}));
         QCOMPARE(m_boxes->seen.size(), 1);
         QVERIFY(!window.flow().report());
-        QCOMPARE(drop_state(window), QStringLiteral("empty"));
-        QVERIFY(shown(window.empty_view));
+        QCOMPARE(drop_state(ui), QStringLiteral("empty"));
+        QVERIFY(shown(ui.empty_view));
 
-        window._load_folder(path_of(dir("Trip")));
+        window.open_folder(path_of(dir("Trip")));
         QVERIFY(drop_urls(window, {url_of(dir("Nothing here"))}));
         QCOMPARE(m_boxes->seen.size(), 2);
         const SeenBox& box = m_boxes->seen.last();
@@ -489,13 +622,13 @@ private slots:
         QCOMPARE(box.parent, &window);
         QVERIFY(box.modal);
         QCOMPARE(window.flow().report()->root, path_of(dir("Trip")));
-        QCOMPARE(window.folder_name->text(), QStringLiteral("Trip"));
-        QCOMPARE(drop_state(window), QStringLiteral("filled"));
-        QVERIFY(window.primary_button->isEnabled());
+        QCOMPARE(ui.folder_name->text(), QStringLiteral("Trip"));
+        QCOMPARE(drop_state(ui), QStringLiteral("filled"));
+        QVERIFY(ui.primary_button->isEnabled());
 
         // A folder that is gone, or a file given as a folder, ends the same way.
-        window._load_folder(path_of(dir("Vanished")));
-        window._load_folder(path_of(dir("Trip/IMG_0001.jpg")));
+        window.open_folder(path_of(dir("Vanished")));
+        window.open_folder(path_of(dir("Trip/IMG_0001.jpg")));
         QCOMPARE(m_boxes->seen.size(), 4);
         QVERIFY(m_boxes->seen[2].text.startsWith("There are no photos or videos in “Vanished”."));
         QCOMPARE(window.flow().report()->root, path_of(dir("Trip")));
@@ -509,11 +642,12 @@ private slots:
         fs::copy_file(path_of(CAMERA + "/Apple.jpg"), folder / "IMG_0001.jpg");
         const QByteArray encoded = "file://" + QByteArray::fromStdString(folder.native()).toPercentEncoding("/");
         MainWindow window;
+        const Ui ui(window);
         window.show();
         QVERIFY(drop_urls(window, {QUrl::fromEncoded(encoded)}));
         QVERIFY(window.flow().report());
         QCOMPARE(window.flow().report()->root, folder);
-        QCOMPARE(window.folder_count->text(), QStringLiteral("1 photo or video"));
+        QCOMPARE(ui.folder_count->text(), QStringLiteral("1 photo or video"));
         fs::remove_all(folder); // QTemporaryDir cannot reach it by its text name
     }
 
@@ -524,18 +658,19 @@ private slots:
         const QString name = "Summer holiday with the whole family at grandmother's house by the lake, August 2023";
         put_photos(dir(name), 2);
         MainWindow window;
+        const Ui ui(window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window._load_folder(path_of(dir(name)));
-        QTRY_VERIFY(window.folder_name->text().contains("…")); // cut once the layout has given the label its width
-        const QString shown = window.folder_name->text();
+        window.open_folder(path_of(dir(name)));
+        QTRY_VERIFY(ui.folder_name->text().contains("…")); // cut once the layout has given the label its width
+        const QString shown = ui.folder_name->text();
         QVERIFY2(shown.contains("…") && shown.startsWith("Summer") && shown.endsWith("August 2023"), qPrintable(shown));
-        QVERIFY(window.folder_name->fontMetrics().horizontalAdvance(shown) <= window.folder_name->contentsRect().width());
-        QCOMPARE(window.folder_name->full_text(), name);
-        QCOMPARE(window.folder_name->toolTip(), dir(name));
-        QVERIFY2(window.place_hint->text().contains("…") && window.place_hint->text().contains("August 2023 (in order)"),
-                 qPrintable(window.place_hint->text()));
-        QCOMPARE(window.place_hint->toolTip(), dir(name + " (in order)"));
+        QVERIFY(ui.folder_name->fontMetrics().horizontalAdvance(shown) <= ui.folder_name->contentsRect().width());
+        QCOMPARE(ui.folder_name->full_text(), name);
+        QCOMPARE(ui.folder_name->toolTip(), dir(name));
+        QVERIFY2(ui.place_hint->text().contains("…") && ui.place_hint->text().contains("August 2023 (in order)"),
+                 qPrintable(ui.place_hint->text()));
+        QCOMPARE(ui.place_hint->toolTip(), dir(name + " (in order)"));
     }
 
     void chooser_loads_or_cancels()
@@ -543,6 +678,7 @@ private slots:
         put_photos(dir("Trip"), 2);
         put_photos(dir("Other"), 1);
         MainWindow window;
+        const Ui ui(window);
         window.show();
         // Answers the folder chooser: picks `pick`, or cancels when it is empty.
         QString title, pick;
@@ -561,16 +697,16 @@ private slots:
         };
         pick = dir("Trip");
         answer_chooser();
-        window._browse();
+        emit ui.intake->choose_requested();
         QCOMPARE(title, QStringLiteral("Choose your photo folder"));
         QVERIFY(window.flow().report());
         QCOMPARE(window.flow().report()->root, path_of(dir("Trip")));
 
         pick.clear();
         answer_chooser();
-        window._browse();
+        emit ui.intake->choose_requested();
         QCOMPARE(window.flow().report()->root, path_of(dir("Trip")));
-        QCOMPARE(window.folder_name->text(), QStringLiteral("Trip"));
+        QCOMPARE(ui.folder_name->text(), QStringLiteral("Trip"));
         QVERIFY(m_boxes->seen.isEmpty());
     }
 
@@ -581,10 +717,11 @@ private slots:
         const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", "/dev/null/config");
         MainWindow window;
+        const Ui ui(window);
         qputenv("XDG_CONFIG_HOME", saved);
         QVERIFY(window.styleSheet().contains("#dropArea"));
         QVERIFY(window.styleSheet().contains(R"(image: url(":/sorvane/tick.svg");)"));
-        QVERIFY(!window.primary_button->isEnabled());
+        QVERIFY(!ui.primary_button->isEnabled());
     }
 
     // ------------------------------------------------------------ summary and options
@@ -594,17 +731,18 @@ private slots:
         put_photos(dir("Trip"), 2);
         make_dirs(dir("Trip (in order)"));
         MainWindow window;
+        const Ui ui(window);
         window.show();
-        window._load_folder(path_of(dir("Trip")));
-        QCOMPARE(window.place_hint->text(), QStringLiteral("A new folder called “Trip (in order) 2” appears next to this "
+        window.open_folder(path_of(dir("Trip")));
+        QCOMPARE(ui.place_hint->text(), QStringLiteral("A new folder called “Trip (in order) 2” appears next to this "
                                                            "one. Your originals are never touched."));
         // Asked afresh: once that name is taken too, the hint moves on.
         make_dirs(dir("Trip (in order) 2"));
-        window.radio_place->setChecked(true);
-        QCOMPARE(window.place_hint->text(),
+        ui.radio_place->setChecked(true);
+        QCOMPARE(ui.place_hint->text(),
                  QStringLiteral("The photos inside “Trip” are renamed. A one-click undo is saved in the folder."));
-        window.radio_copy->setChecked(true);
-        QVERIFY(window.place_hint->text().contains("“Trip (in order) 3”"));
+        ui.radio_copy->setChecked(true);
+        QVERIFY(ui.place_hint->text().contains("“Trip (in order) 3”"));
     }
 
     void naming_options_data()
@@ -624,20 +762,21 @@ private slots:
         QFETCH(QString, label);
         QFETCH(bool, warns);
         MainWindow window;
+        const Ui ui(window);
         window.show();
-        window.options_toggle->click();
-        QVERIFY(window.options_panel->isVisible());
-        QCOMPARE(window.options_toggle->text(), QStringLiteral("▾  Naming options"));
-        window.name_style->setCurrentIndex(3 - index); // start from another item
-        window.name_style->setCurrentIndex(index);
-        QCOMPARE(window.name_style->currentText(), label);
-        QCOMPARE(window.naming_warning->isVisible(), warns);
+        ui.options_toggle->click();
+        QVERIFY(ui.options_panel->isVisible());
+        QCOMPARE(ui.options_toggle->text(), QStringLiteral("▾  Naming options"));
+        ui.name_style->setCurrentIndex(3 - index); // start from another item
+        ui.name_style->setCurrentIndex(index);
+        QCOMPARE(ui.name_style->currentText(), label);
+        QCOMPARE(ui.naming_warning->isVisible(), warns);
         if (warns)
-            QCOMPARE(window.naming_warning->text(),
+            QCOMPARE(ui.naming_warning->text(),
                      QStringLiteral("This replaces the name each photo has now. Pick one of the first two to keep it."));
-        window.options_toggle->click();
-        QVERIFY(!window.options_panel->isVisible());
-        QCOMPARE(window.options_toggle->text(), QStringLiteral("▸  Naming options"));
+        ui.options_toggle->click();
+        QVERIFY(!ui.options_panel->isVisible());
+        QCOMPARE(ui.options_toggle->text(), QStringLiteral("▸  Naming options"));
     }
 
     // Every control tells a screen reader what it is and what it holds.
@@ -687,10 +826,11 @@ private slots:
         put_photos(dir("Trip"), 3);
         put_photos(dir("Trip/Day 1"), 2);
         MainWindow window;
+        const Ui ui(window);
         window.show();
-        window._load_folder(path_of(dir("Trip")));
-        window._on_phase(workflow::Phase::reading);
-        window._on_progress(1, 10);
+        window.open_folder(path_of(dir("Trip")));
+        emit window.flow().phase_changed(workflow::Phase::reading);
+        emit window.flow().progress(1, 10);
         Outcome outcome;
         outcome.processed = 4;
         outcome.available = 5;
@@ -698,18 +838,18 @@ private slots:
         outcome.undo_folders = {path_of(dir("Trip"))};
         outcome.problems << "a.jpg: Permission denied";
         if (control.startsWith("btn_") || control == "success_headline" || control == "problem_list")
-            window._on_finished(outcome);
+            emit window.flow().finished(outcome);
         const QHash<QString, QWidget*> controls{
-            {"choose_button", window.choose_button},   {"drop_area", window.drop_area},
-            {"change_button", window.change_button},   {"folder_name", window.folder_name},
-            {"folder_count", window.folder_count},     {"nested_question", window.nested_question},
-            {"radio_this", window.radio_this},         {"radio_all", window.radio_all},
-            {"summary_text", window.summary_text},     {"radio_copy", window.radio_copy},
-            {"radio_place", window.radio_place},       {"options_toggle", window.options_toggle},
-            {"name_style", window.name_style},         {"primary_button", window.primary_button},
-            {"progress_bar", window.progress_bar},     {"success_headline", window.success_headline},
-            {"problem_list", window.problem_list},     {"btn_open", window.btn_open},
-            {"btn_undo", window.btn_undo},             {"btn_again", window.btn_again},
+            {"choose_button", ui.choose_button},   {"drop_area", ui.drop_area},
+            {"change_button", ui.change_button},   {"folder_name", ui.folder_name},
+            {"folder_count", ui.folder_count},     {"nested_question", ui.nested_question},
+            {"radio_this", ui.radio_this},         {"radio_all", ui.radio_all},
+            {"summary_text", ui.summary_text},     {"radio_copy", ui.radio_copy},
+            {"radio_place", ui.radio_place},       {"options_toggle", ui.options_toggle},
+            {"name_style", ui.name_style},         {"primary_button", ui.primary_button},
+            {"progress_bar", ui.progress_bar},     {"success_headline", ui.success_headline},
+            {"problem_list", ui.problem_list},     {"btn_open", ui.btn_open},
+            {"btn_undo", ui.btn_undo},             {"btn_again", ui.btn_again},
         };
         QWidget* widget = controls.value(control);
         QVERIFY(widget);
@@ -733,30 +873,31 @@ private slots:
         put_photos(dir("Trip"), 3);
         put_photos(dir("Trip/Day 1"), 2);
         MainWindow window;
+        const Ui ui(window);
         window.show();
         QApplication::setActiveWindow(&window);
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        window._load_folder(path_of(dir("Trip")));
-        window.options_toggle->click();
-        window.change_button->setFocus(Qt::TabFocusReason);
-        QList<QWidget*> order{window.change_button};
+        window.open_folder(path_of(dir("Trip")));
+        ui.options_toggle->click();
+        ui.change_button->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> order{ui.change_button};
         for (int i = 0; i < 8; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << QApplication::focusWidget();
         }
-        const QList<QWidget*> expected{window.change_button, window.radio_this,   window.radio_copy,
-                                       window.options_toggle, window.name_style,  window.primary_button};
+        const QList<QWidget*> expected{ui.change_button, ui.radio_this,   ui.radio_copy,
+                                       ui.options_toggle, ui.name_style,  ui.primary_button};
         QCOMPARE(order.mid(0, expected.size()), expected);
         // Arrow keys move the answer; Enter on a radio button presses the primary button.
-        window.radio_copy->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(window.radio_copy, Qt::Key_Down);
-        QVERIFY(window.radio_place->isChecked());
-        QTest::keyClick(window.radio_place, Qt::Key_Return);
+        ui.radio_copy->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ui.radio_copy, Qt::Key_Down);
+        QVERIFY(ui.radio_place->isChecked());
+        QTest::keyClick(ui.radio_place, Qt::Key_Return);
         QVERIFY(window.flow().run_job());
         QVERIFY(window.flow().run_job()->options().rename_in_place);
-        wait_for_run(window);
-        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
-        QCOMPARE(QApplication::focusWidget(), window.btn_open);
+        wait_for_run(window, ui);
+        QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_DONE));
+        QCOMPARE(QApplication::focusWidget(), ui.btn_open);
     }
 
     // The designed size where it fits, never more than the screen, and the
@@ -766,6 +907,7 @@ private slots:
         put_photos(dir("Trip"), 3);
         put_photos(dir("Trip/Day 1"), 2);
         MainWindow window;
+        const Ui ui(window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QRect room = window.screen()->availableGeometry();
@@ -775,36 +917,37 @@ private slots:
             QCOMPARE(window.size(), QSize(760, 660));
         QCOMPARE(window.minimumSize(), window.maximumSize());
 
-        window._load_folder(path_of(dir("Trip")));
-        window.options_toggle->click();
-        window.name_style->setCurrentIndex(3); // the warning line too
-        QTest::qWait(0);
+        window.open_folder(path_of(dir("Trip")));
+        ui.options_toggle->click();
+        ui.name_style->setCurrentIndex(3); // the warning line too
+        QCoreApplication::sendPostedEvents(); // the layout passes these asked for
         // Nothing is squeezed below what it needs; at the designed size nothing scrolls.
-        for (QWidget* part : std::initializer_list<QWidget*>{window.drop_area, window.nested_panel,
-                                                             window.summary_box, window.destination_box,
-                                                             window.options_panel, window.primary_button})
+        for (QWidget* part : std::initializer_list<QWidget*>{ui.drop_area, ui.nested_panel,
+                                                             ui.summary_box, ui.destination_box,
+                                                             ui.options_panel, ui.primary_button})
             QVERIFY2(part->height() >= part->minimumSizeHint().height(), qPrintable(part->objectName()));
         if (designed)
-            QVERIFY(!window.work_scroll->verticalScrollBar()->isVisible());
-        window.work_scroll->ensureWidgetVisible(window.primary_button);
-        QTest::qWait(0);
-        QVERIFY(!window.primary_button->visibleRegion().isEmpty());
-        QVERIFY(window.primary_button->isEnabled());
+            QVERIFY(!ui.work_scroll->verticalScrollBar()->isVisible());
+        ui.work_scroll->ensureWidgetVisible(ui.primary_button);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!ui.primary_button->visibleRegion().isEmpty());
+        QVERIFY(ui.primary_button->isEnabled());
     }
 
     void progress_counts()
     {
         MainWindow window;
-        window._on_phase(workflow::Phase::reading);
-        window._on_progress(0, 0);
-        QCOMPARE(window.progress_bar->maximum(), 1);
-        QCOMPARE(window.progress_count->text(), QStringLiteral("0 of 0"));
-        window._on_phase(workflow::Phase::ordering);
-        window._on_progress(1234, 20000);
-        QCOMPARE(window.progress_bar->maximum(), 20000);
-        QCOMPARE(window.progress_bar->value(), 1234);
-        QCOMPARE(window.progress_label->text(), QStringLiteral("Putting your photos in order…"));
-        QCOMPARE(window.progress_count->text(), QStringLiteral("1,234 of 20,000"));
+        const Ui ui(window);
+        emit window.flow().phase_changed(workflow::Phase::reading);
+        emit window.flow().progress(0, 0);
+        QCOMPARE(ui.progress_bar->maximum(), 1);
+        QCOMPARE(ui.progress_count->text(), QStringLiteral("0 of 0"));
+        emit window.flow().phase_changed(workflow::Phase::ordering);
+        emit window.flow().progress(1234, 20000);
+        QCOMPARE(ui.progress_bar->maximum(), 20000);
+        QCOMPARE(ui.progress_bar->value(), 1234);
+        QCOMPARE(ui.progress_label->text(), QStringLiteral("Putting your photos in order…"));
+        QCOMPARE(ui.progress_count->text(), QStringLiteral("1,234 of 20,000"));
     }
 
     // ------------------------------------------------------------ results
@@ -877,34 +1020,36 @@ private slots:
             outcome.problems << QStringLiteral("f%1.jpg: Permission denied").arg(i);
 
         MainWindow window;
+
+        const Ui ui(window);
         window.show();
-        window._on_finished(outcome);
-        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
-        QCOMPARE(window.success_tick->text(), tick);
-        QCOMPARE(window.success_headline->text(), headline);
-        QCOMPARE(window.success_body->text(), body);
-        QCOMPARE(window.problem_list->isVisible(), problems > 0);
-        QCOMPARE(window.problem_list->toPlainText(), outcome.problems.join('\n')); // every line, not five
-        QVERIFY(window.problem_list->isReadOnly());
-        QVERIFY(window.problem_list->textInteractionFlags() & Qt::TextSelectableByMouse);
-        QCOMPARE(window.btn_open->isVisible(), destination);
-        QCOMPARE(window.btn_open->text(), renamed ? QStringLiteral("Open the folder") : QStringLiteral("Open the new folder"));
-        QCOMPARE(window.btn_undo->isVisible(), renamed && processed > 0);
-        QVERIFY(window.btn_again->isVisible());
+        emit window.flow().finished(outcome);
+        QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_DONE));
+        QCOMPARE(ui.success_tick->text(), tick);
+        QCOMPARE(ui.success_headline->text(), headline);
+        QCOMPARE(ui.success_body->text(), body);
+        QCOMPARE(ui.problem_list->isVisible(), problems > 0);
+        QCOMPARE(ui.problem_list->toPlainText(), outcome.problems.join('\n')); // every line, not five
+        QVERIFY(ui.problem_list->isReadOnly());
+        QVERIFY(ui.problem_list->textInteractionFlags() & Qt::TextSelectableByMouse);
+        QCOMPARE(ui.btn_open->isVisible(), destination);
+        QCOMPARE(ui.btn_open->text(), renamed ? QStringLiteral("Open the folder") : QStringLiteral("Open the new folder"));
+        QCOMPARE(ui.btn_undo->isVisible(), renamed && processed > 0);
+        QVERIFY(ui.btn_again->isVisible());
         // The page's main button has the focus and is the default.
-        QPushButton* main_button = destination ? window.btn_open : window.btn_again;
+        QPushButton* main_button = destination ? ui.btn_open : ui.btn_again;
         QCOMPARE(window.focusWidget(), main_button);
         QVERIFY(main_button->isDefault());
         QVERIFY(m_boxes->seen.isEmpty());
         if (!destination) {
             // Enter presses the page's main button, here "Fix another folder".
             QTest::keyClick(&window, Qt::Key_Return);
-            QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+            QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_WORK));
         }
         if (problems > 0) {
             // Selectable and copyable as text.
-            window.problem_list->selectAll();
-            window.problem_list->copy();
+            ui.problem_list->selectAll();
+            ui.problem_list->copy();
             QCOMPARE(QApplication::clipboard()->text(), outcome.problems.join('\n'));
         }
     }
@@ -934,10 +1079,11 @@ private slots:
         QFETCH(bool, undo);
         put_photos(dir("Trip"), 10);
         MainWindow window;
+        const Ui ui(window);
         window.show();
-        window._load_folder(path_of(dir("Trip")));
+        window.open_folder(path_of(dir("Trip")));
         if (rename)
-            window.radio_place->click();
+            ui.radio_place->click();
         std::vector<std::unique_ptr<Immutable>> locks;
         if (fault == "locked files")
             for (const QString& name : names_in(dir("Trip")).mid(0, 7))
@@ -949,18 +1095,18 @@ private slots:
         for (const auto& lock : locks)
             if (!lock->ok())
                 QSKIP("chattr +i is not possible here (needs root and a file system with the flag)");
-        window.primary_button->click();
-        wait_for_run(window);
+        ui.primary_button->click();
+        wait_for_run(window, ui);
 
-        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
-        QCOMPARE(window.success_headline->text(), headline);
-        QCOMPARE(window.problem_list->toPlainText().split('\n').size(), problems);
+        QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_DONE));
+        QCOMPARE(ui.success_headline->text(), headline);
+        QCOMPARE(ui.problem_list->toPlainText().split('\n').size(), problems);
         if (problems == 1)
-            QVERIFY2(window.problem_list->toPlainText().startsWith("Trip: "), qPrintable(window.problem_list->toPlainText()));
-        QCOMPARE(window.btn_undo->isVisible(), undo);
-        QVERIFY(!window.success_body->text().contains("All "));
+            QVERIFY2(ui.problem_list->toPlainText().startsWith("Trip: "), qPrintable(ui.problem_list->toPlainText()));
+        QCOMPARE(ui.btn_undo->isVisible(), undo);
+        QVERIFY(!ui.success_body->text().contains("All "));
         if (fault == "gone")
-            QCOMPARE(window.success_body->text().left(33), QStringLiteral("The folder “Trip” is no longer th"));
+            QCOMPARE(ui.success_body->text().left(33), QStringLiteral("The folder “Trip” is no longer th"));
         QVERIFY(!QFile::exists(dir("Trip (in order)"))); // no copy folder when nothing could be copied
         QVERIFY(m_boxes->seen.isEmpty());
     }
@@ -994,27 +1140,28 @@ private slots:
         for (const QString& name : sidecars)
             put_file(dir("Trip/" + name));
         MainWindow window;
+        const Ui ui(window);
         window.show();
-        window._load_folder(path_of(dir("Trip")));
-        QVERIFY(window.radio_this->isChecked());
-        QCOMPARE(window.summary_text->text(), summary);
-        window.primary_button->click();
-        wait_for_run(window);
-        QCOMPARE(window.success_body->text(), done);
+        window.open_folder(path_of(dir("Trip")));
+        QVERIFY(ui.radio_this->isChecked());
+        QCOMPARE(ui.summary_text->text(), summary);
+        ui.primary_button->click();
+        wait_for_run(window, ui);
+        QCOMPARE(ui.success_body->text(), done);
         QCOMPARE(names_in(dir("Trip (in order)")).size(), 3 + sidecars.size() - (sidecars.size() > 1 ? 1 : 0));
 
-        window.btn_again->click();
-        window._load_folder(path_of(dir("Trip")));
-        window.radio_all->click();
-        window.radio_place->click();
+        ui.btn_again->click();
+        window.open_folder(path_of(dir("Trip")));
+        ui.radio_all->click();
+        ui.radio_place->click();
         const int below = int(sidecars.filter("Sub/").size());
-        QCOMPARE(window.summary_text->text().contains(QStringLiteral("their %1 companion files").arg(sidecars.size())),
+        QCOMPARE(ui.summary_text->text().contains(QStringLiteral("their %1 companion files").arg(sidecars.size())),
                  below > 0);
-        window.primary_button->click();
-        wait_for_run(window);
+        ui.primary_button->click();
+        wait_for_run(window, ui);
         m_boxes->answer = QMessageBox::Yes;
         const qsizetype boxes = m_boxes->seen.size();
-        window.btn_undo->click();
+        ui.btn_undo->click();
         QTRY_COMPARE_WITH_TIMEOUT(m_boxes->seen.size(), boxes + 2, LONG_WAIT);
         QCOMPARE(m_boxes->seen.last().text.section('\n', 0, 0), QStringLiteral("4 photos put back the way they were."));
     }
@@ -1025,32 +1172,33 @@ private slots:
         put_photos(dir("Trip/Day 1/Beach"), 2);
         put_photos(dir("Trip/Day 2"), 4, "DSC_");
         MainWindow window;
+        const Ui ui(window);
         window.show();
         QVERIFY(drop_urls(window, {url_of(dir("Trip"))}));
-        QVERIFY(window.radio_this->isChecked());
-        window.radio_all->click();
-        QCOMPARE(window.summary_text->text(), QStringLiteral("All <b>9</b> photos and videos will be put in order."));
+        QVERIFY(ui.radio_this->isChecked());
+        ui.radio_all->click();
+        QCOMPARE(ui.summary_text->text(), QStringLiteral("All <b>9</b> photos and videos will be put in order."));
 
-        QTest::mouseClick(window.primary_button, Qt::LeftButton);
-        QVERIFY(!window.primary_button->isEnabled());
-        QCOMPARE(window.primary_button->text(), QStringLiteral("Working…"));
-        QVERIFY(shown(window.progress_box));
-        QVERIFY(!shown(window.summary_box));
-        QCOMPARE(window.progress_label->text(), QStringLiteral("Reading the date on each photo…"));
+        QTest::mouseClick(ui.primary_button, Qt::LeftButton);
+        QVERIFY(!ui.primary_button->isEnabled());
+        QCOMPARE(ui.primary_button->text(), QStringLiteral("Working…"));
+        QVERIFY(shown(ui.progress_box));
+        QVERIFY(!shown(ui.summary_box));
+        QCOMPARE(ui.progress_label->text(), QStringLiteral("Reading the date on each photo…"));
         QVERIFY(window.flow().run_job()->options().include_subfolders);
         QVERIFY(!window.flow().run_job()->options().rename_in_place);
         QVERIFY(window.flow().run_job()->options().fix_dates);
         QCOMPARE(window.flow().run_job()->options().name_style, QStringLiteral("original"));
-        wait_for_run(window);
+        wait_for_run(window, ui);
 
-        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
-        QVERIFY(!shown(window.progress_box));
-        QCOMPARE(window.progress_count->text(), QStringLiteral("9 of 9"));
-        QCOMPARE(window.success_body->text(),
+        QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_DONE));
+        QVERIFY(!shown(ui.progress_box));
+        QCOMPARE(ui.progress_count->text(), QStringLiteral("9 of 9"));
+        QCOMPARE(ui.success_body->text(),
                  QStringLiteral("All 9 photos are in a new folder called “Trip (in order)”. Your original folder is "
                                 "untouched. (3 folders were tidied.)"));
-        QCOMPARE(window.btn_open->text(), QStringLiteral("Open the new folder"));
-        QVERIFY(!window.btn_undo->isVisible());
+        QCOMPARE(ui.btn_open->text(), QStringLiteral("Open the new folder"));
+        QVERIFY(!ui.btn_undo->isVisible());
         QCOMPARE(names_in(dir("Trip (in order)")).size(), 3);
         QCOMPARE(names_in(dir("Trip (in order)/Day 1/Beach")).size(), 2);
         QCOMPARE(names_in(dir("Trip (in order)/Day 2")).size(), 4);
@@ -1059,17 +1207,17 @@ private slots:
         QVERIFY(m_boxes->seen.isEmpty());
 
         // "Fix another folder": back to the start, the choices kept.
-        window.name_style->setCurrentIndex(1);
-        window.btn_again->click();
-        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+        ui.name_style->setCurrentIndex(1);
+        ui.btn_again->click();
+        QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_WORK));
         QVERIFY(!window.flow().report() && !window.flow().outcome());
-        QVERIFY(shown(window.empty_view));
-        QVERIFY(!shown(window.loaded_view) && !shown(window.nested_panel));
-        QVERIFY(!shown(window.summary_box) && !shown(window.destination_box));
-        QCOMPARE(drop_state(window), QStringLiteral("empty"));
-        QVERIFY(!window.primary_button->isEnabled());
-        QCOMPARE(window.name_style->currentIndex(), 1);
-        QVERIFY(window.radio_copy->isChecked());
+        QVERIFY(shown(ui.empty_view));
+        QVERIFY(!shown(ui.loaded_view) && !shown(ui.nested_panel));
+        QVERIFY(!shown(ui.summary_box) && !shown(ui.destination_box));
+        QCOMPARE(drop_state(ui), QStringLiteral("empty"));
+        QVERIFY(!ui.primary_button->isEnabled());
+        QCOMPARE(ui.name_style->currentIndex(), 1);
+        QVERIFY(ui.radio_copy->isChecked());
         QVERIFY(window.flow().run_job());
     }
 
@@ -1078,20 +1226,21 @@ private slots:
         put_photos(dir("Trip"), 6);
         const QStringList before = names_in(dir("Trip"));
         MainWindow window;
-        rename_in_place(window, dir("Trip"));
+        const Ui ui(window);
+        rename_in_place(window, ui, dir("Trip"));
 
-        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
-        QCOMPARE(window.success_body->text(), QStringLiteral("All 6 photos in “Trip” have been renamed. Open the folder "
+        QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_DONE));
+        QCOMPARE(ui.success_body->text(), QStringLiteral("All 6 photos in “Trip” have been renamed. Open the folder "
                                                              "and they will be in the order you took them."));
-        QCOMPARE(window.btn_open->text(), QStringLiteral("Open the folder"));
-        QVERIFY(window.btn_undo->isVisible());
+        QCOMPARE(ui.btn_open->text(), QStringLiteral("Open the folder"));
+        QVERIFY(ui.btn_undo->isVisible());
         const QStringList renamed = names_in(dir("Trip"));
         QVERIFY(renamed.contains(config::UNDO_FILENAME));
         QVERIFY(renamed != before);
 
         // No: nothing changes, the done page stays.
         m_boxes->answer = QMessageBox::No;
-        window.btn_undo->click();
+        ui.btn_undo->click();
         QCOMPARE(m_boxes->seen.size(), 1);
         const SeenBox question = m_boxes->seen[0];
         QCOMPARE(question.text, QStringLiteral("Put every photo back to the name it had before?"));
@@ -1100,32 +1249,33 @@ private slots:
         QCOMPARE(question.default_button, QMessageBox::Yes);
         QCOMPARE(question.title, config::APP_NAME);
         QCOMPARE(names_in(dir("Trip")), renamed);
-        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
+        QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_DONE));
 
         // Yes: the names come back and the window starts over.
         m_boxes->answer = QMessageBox::Yes;
-        window.btn_undo->click();
+        ui.btn_undo->click();
         QTRY_COMPARE_WITH_TIMEOUT(m_boxes->seen.size(), 3, LONG_WAIT);
         QCOMPARE(m_boxes->seen[2].text, QStringLiteral("6 photos put back the way they were."));
         QCOMPARE(names_in(dir("Trip")), before);
-        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+        QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_WORK));
         QVERIFY(!window.flow().report() && !window.flow().outcome());
-        QVERIFY(!window.primary_button->isEnabled());
-        QVERIFY(window.radio_place->isChecked());
+        QVERIFY(!ui.primary_button->isEnabled());
+        QVERIFY(ui.radio_place->isChecked());
     }
 
     void undo_without_record()
     {
         put_photos(dir("Trip"), 2);
         MainWindow window;
-        rename_in_place(window, dir("Trip"));
+        const Ui ui(window);
+        rename_in_place(window, ui, dir("Trip"));
         QVERIFY(QFile::remove(dir("Trip/" + config::UNDO_FILENAME)));
         m_boxes->answer = QMessageBox::Yes;
-        window.btn_undo->click();
+        ui.btn_undo->click();
         QTRY_COMPARE_WITH_TIMEOUT(m_boxes->seen.size(), 2, LONG_WAIT);
         QCOMPARE(m_boxes->seen[1].text, QStringLiteral("Nothing to put back — the folder has already been changed since."));
         QVERIFY(!window.flow().report());
-        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+        QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_WORK));
     }
 
     // An undo that cannot rename says why, not that the folder changed.
@@ -1133,13 +1283,14 @@ private slots:
     {
         put_photos(dir("Trip"), 2);
         MainWindow window;
-        rename_in_place(window, dir("Trip"));
+        const Ui ui(window);
+        rename_in_place(window, ui, dir("Trip"));
         const QStringList renamed = names_in(dir("Trip"));
         Immutable lock(dir("Trip"));
         if (!lock.ok())
             QSKIP("chattr +i is not possible here (needs root and a file system with the flag)");
         m_boxes->answer = QMessageBox::Yes;
-        window.btn_undo->click();
+        ui.btn_undo->click();
         QTRY_COMPARE_WITH_TIMEOUT(m_boxes->seen.size(), 2, LONG_WAIT);
         const QString text = m_boxes->seen[1].text;
         QVERIFY2(text.startsWith(QStringLiteral("Nothing could be put back.\n\nTrip: ")), qPrintable(text));
@@ -1152,20 +1303,21 @@ private slots:
         // The nested photos go away between loading and pressing the button.
         put_photos(dir("Trip/Day 1"), 2);
         MainWindow window;
+        const Ui ui(window);
         window.show();
-        window._load_folder(path_of(dir("Trip")));
-        QVERIFY(window.radio_all->isChecked());
+        window.open_folder(path_of(dir("Trip")));
+        QVERIFY(ui.radio_all->isChecked());
         QVERIFY(QDir(dir("Trip/Day 1")).removeRecursively());
-        window.primary_button->click();
+        ui.primary_button->click();
         QTRY_COMPARE(m_boxes->seen.size(), 1);
-        wait_for_run(window);
+        wait_for_run(window, ui);
         QCOMPARE(m_boxes->seen[0].text, QStringLiteral("There are no photos in the part of the folder you chose."));
         QCOMPARE(m_boxes->seen[0].icon, QMessageBox::Information);
-        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+        QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_WORK));
         QVERIFY(window.flow().report());
-        QVERIFY(shown(window.summary_box));
-        QVERIFY(!shown(window.progress_box));
-        QVERIFY(window.primary_button->isEnabled());
+        QVERIFY(shown(ui.summary_box));
+        QVERIFY(!shown(ui.progress_box));
+        QVERIFY(ui.primary_button->isEnabled());
         QVERIFY(!QFile::exists(dir("Trip (in order)")));
     }
 
@@ -1175,11 +1327,12 @@ private slots:
         const QString name = QString(250, QChar('t'));
         put_photos(dir(name), 2);
         MainWindow window;
+        const Ui ui(window);
         window.show();
-        window._load_folder(path_of(dir(name)));
-        window.primary_button->click();
+        window.open_folder(path_of(dir(name)));
+        ui.primary_button->click();
         QTRY_COMPARE(m_boxes->seen.size(), 1);
-        wait_for_run(window);
+        wait_for_run(window, ui);
         const SeenBox& box = m_boxes->seen[0];
         QCOMPARE(box.icon, QMessageBox::Warning);
         QCOMPARE(box.title, config::APP_NAME);
@@ -1187,11 +1340,11 @@ private slots:
         QVERIFY2(box.text.contains(name + " (in order)"), qPrintable(box.text)); // the error's full text
         QVERIFY(box.text.endsWith(
             "\n\nNothing has been deleted. Close any programs using these photos and try again."));
-        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+        QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_WORK));
         QVERIFY(window.flow().report());
-        QVERIFY(shown(window.summary_box));
-        QVERIFY(!shown(window.progress_box));
-        QVERIFY(window.primary_button->isEnabled());
+        QVERIFY(shown(ui.summary_box));
+        QVERIFY(!shown(ui.progress_box));
+        QVERIFY(ui.primary_button->isEnabled());
         QCOMPARE(names_in(dir(name)).size(), 2);
     }
 
@@ -1204,39 +1357,40 @@ private slots:
         const QStringList first_before = names_in(dir("First"));
         const QStringList second_before = names_in(dir("Second"));
         MainWindow window;
+        const Ui ui(window);
         window.show();
         QApplication::setActiveWindow(&window);
-        window._load_folder(path_of(dir("First")));
-        QVERIFY(window.primary_button->hasFocus());
-        QTest::keyClick(window.primary_button, Qt::Key_Return); // Enter starts the run
+        window.open_folder(path_of(dir("First")));
+        QVERIFY(ui.primary_button->hasFocus());
+        QTest::keyClick(ui.primary_button, Qt::Key_Return); // Enter starts the run
         QVERIFY(window.flow().run_job() && window.flow().run_job()->isRunning());
         // The focus goes to the progress, not onto "Change".
-        QVERIFY(window.progress_bar->hasFocus());
-        for (QWidget* choice : std::initializer_list<QWidget*>{window.change_button, window.radio_copy,
-                                                               window.radio_place, window.options_toggle,
-                                                               window.name_style, window.radio_this})
+        QVERIFY(ui.progress_bar->hasFocus());
+        for (QWidget* choice : std::initializer_list<QWidget*>{ui.change_button, ui.radio_copy,
+                                                               ui.radio_place, ui.options_toggle,
+                                                               ui.name_style, ui.radio_this})
             QVERIFY2(!choice->isEnabled(), qPrintable(choice->objectName()));
-        window.radio_place->click();
-        QVERIFY(window.radio_copy->isChecked());
+        ui.radio_place->click();
+        QVERIFY(ui.radio_copy->isChecked());
 
         QVERIFY(drop_urls(window, {url_of(dir("Second"))}));
         QCOMPARE(window.flow().report()->root, path_of(dir("First")));
-        QCOMPARE(window.folder_name->full_text(), QStringLiteral("First"));
+        QCOMPARE(ui.folder_name->full_text(), QStringLiteral("First"));
         QVERIFY(window.flow().next_report());
-        QVERIFY(shown(window.progress_next));
-        QCOMPARE(window.progress_next->text(), QStringLiteral("Next: “Second” (2 photos and videos), once this job is done."));
-        QVERIFY(!shown(window.summary_box));
-        QVERIFY(!window.primary_button->isEnabled());
-        QCOMPARE(window.primary_button->text(), QStringLiteral("Working…"));
+        QVERIFY(shown(ui.progress_next));
+        QCOMPARE(ui.progress_next->text(), QStringLiteral("Next: “Second” (2 photos and videos), once this job is done."));
+        QVERIFY(!shown(ui.summary_box));
+        QVERIFY(!ui.primary_button->isEnabled());
+        QCOMPARE(ui.primary_button->text(), QStringLiteral("Working…"));
         // Keys and clicks on the disabled button start nothing.
         auto* running = window.flow().run_job();
-        window.primary_button->click();
-        QTest::keyClick(window.primary_button, Qt::Key_Space);
+        ui.primary_button->click();
+        QTest::keyClick(ui.primary_button, Qt::Key_Space);
         QTest::keyClick(&window, Qt::Key_Return);
         QCOMPARE(window.flow().run_job(), running);
-        wait_for_run(window);
-        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
-        QVERIFY(window.success_body->text().contains("“First (in order)”"));
+        wait_for_run(window, ui);
+        QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_DONE));
+        QVERIFY(ui.success_body->text().contains("“First (in order)”"));
         QCOMPARE(names_in(dir("First (in order)")).size(), 400);
         QVERIFY(names_in(dir("First (in order)")).first().contains("_IMG_"));
         QCOMPARE(names_in(dir("First")), first_before);
@@ -1244,20 +1398,20 @@ private slots:
         QVERIFY(!QFile::exists(dir("Second (in order)")));
 
         // Leaving the result shows the folder that was waiting, ready to go.
-        window.btn_again->click();
-        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+        ui.btn_again->click();
+        QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_WORK));
         QCOMPARE(window.flow().report()->root, path_of(dir("Second")));
         QVERIFY(!window.flow().next_report());
-        QVERIFY(window.primary_button->isEnabled());
-        QVERIFY(window.radio_place->isEnabled());
+        QVERIFY(ui.primary_button->isEnabled());
+        QVERIFY(ui.radio_place->isEnabled());
 
         // Dropping a folder while the done page shows brings the work page back.
-        window.primary_button->click();
-        wait_for_run(window);
-        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
+        ui.primary_button->click();
+        wait_for_run(window, ui);
+        QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_DONE));
         QVERIFY(drop_urls(window, {url_of(dir("First"))}));
-        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
-        QCOMPARE(window.folder_name->full_text(), QStringLiteral("First"));
+        QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+        QCOMPARE(ui.folder_name->full_text(), QStringLiteral("First"));
     }
 
     // A run that ends while the folder chooser is open: its result stays on
@@ -1267,36 +1421,37 @@ private slots:
         put_photos(dir("Trip"), 3000);
         put_photos(dir("Other"), 1);
         MainWindow window;
+        const Ui ui(window);
         window.show();
-        window._load_folder(path_of(dir("Trip")));
-        window.radio_place->click();
-        window.primary_button->click();
+        window.open_folder(path_of(dir("Trip")));
+        ui.radio_place->click();
+        ui.primary_button->click();
         bool saw_result_while_open = false;
         QTimer::singleShot(0, [&] {
             auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             QVERIFY(chooser);
             QVERIFY(window.flow().run_job()->isRunning()); // the chooser opened during the run
             QTRY_VERIFY_WITH_TIMEOUT(!window.flow().run_job()->isRunning(), 120000);
-            QTRY_COMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
+            QTRY_COMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_DONE));
             saw_result_while_open = true;
             chooser->setDirectory(dir("Other"));
             QMetaObject::invokeMethod(chooser, "accept");
         });
-        window._browse();
+        emit ui.intake->choose_requested();
         QVERIFY(saw_result_while_open);
-        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_DONE));
-        QVERIFY(window.btn_undo->isVisible());
+        QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_DONE));
+        QVERIFY(ui.btn_undo->isVisible());
         QVERIFY(window.flow().next_report());
         QCOMPARE(window.flow().next_report()->root, path_of(dir("Other")));
 
         // Undo is still reachable; afterwards the picked folder is shown.
         m_boxes->answer = QMessageBox::Yes;
-        window.btn_undo->click();
+        ui.btn_undo->click();
         QTRY_COMPARE_WITH_TIMEOUT(m_boxes->seen.size(), 2, LONG_WAIT);
         QCOMPARE(m_boxes->seen[1].text, QStringLiteral("3,000 photos put back the way they were."));
-        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+        QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_WORK));
         QCOMPARE(window.flow().report()->root, path_of(dir("Other")));
-        QCOMPARE(window.folder_count->text(), QStringLiteral("1 photo or video"));
+        QCOMPARE(ui.folder_count->text(), QStringLiteral("1 photo or video"));
     }
 
     // Undo puts back every folder the run renamed, and says so per folder.
@@ -1311,12 +1466,13 @@ private slots:
         for (const QString& folder : folders)
             before << names_in(dir(folder));
         MainWindow window;
+        const Ui ui(window);
         window.show();
-        window._load_folder(path_of(dir("Trip")));
-        window.radio_all->click();
-        window.radio_place->click();
-        window.primary_button->click();
-        wait_for_run(window);
+        window.open_folder(path_of(dir("Trip")));
+        ui.radio_all->click();
+        ui.radio_place->click();
+        ui.primary_button->click();
+        wait_for_run(window, ui);
         QCOMPARE(window.flow().outcome()->undo_folders.size(), std::size_t(4));
         for (int i = 0; i < folders.size(); ++i)
             QVERIFY(names_in(dir(folders[i])) != before[i]);
@@ -1324,7 +1480,7 @@ private slots:
         QVERIFY(QFile::remove(dir("Trip/Day 1/" + config::UNDO_FILENAME)));
 
         m_boxes->answer = QMessageBox::Yes;
-        window.btn_undo->click();
+        ui.btn_undo->click();
         QTRY_COMPARE_WITH_TIMEOUT(m_boxes->seen.size(), 2, LONG_WAIT);
         QCOMPARE(m_boxes->seen[1].text, QStringLiteral("7 photos put back the way they were.\n\n"
                                                        "Trip: 3 photos put back\n"
@@ -1334,7 +1490,7 @@ private slots:
         for (int i : {0, 2, 3})
             QCOMPARE(names_in(dir(folders[i])), before[i]);
         QVERIFY(names_in(dir("Trip/Day 1")) != before[1]);
-        QCOMPARE(window.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+        QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_WORK));
     }
 
     void closing_during_run_data()
@@ -1355,30 +1511,31 @@ private slots:
         for (int f = 0; f < folders; ++f)
             put_photos(dir(QStringLiteral("Big/Part %1").arg(f, 2, 10, QChar('0'))), per_folder);
         auto window = std::make_unique<MainWindow>();
+        const Ui ui(*window);
         window->show();
-        window->_load_folder(path_of(dir("Big")));
-        QVERIFY(window->radio_all->isChecked());
+        window->open_folder(path_of(dir("Big")));
+        QVERIFY(ui.radio_all->isChecked());
         if (rename)
-            window->radio_place->click();
+            ui.radio_place->click();
         // Closed the moment the phase shows, while the job is certainly in it.
         bool closed_in_phase = false;
         bool stayed = false;
         const auto close_in_phase = [&] {
-            if (closed_in_phase || window->progress_label->text() != phase)
+            if (closed_in_phase || ui.progress_label->text() != phase)
                 return;
             closed_in_phase = true;
             QVERIFY(window->flow().run_job()->isRunning());
             // The window stays, saying what it is doing, until the job has ended.
             QVERIFY(!window->close());
             QVERIFY(window->isVisible());
-            QCOMPARE(window->progress_label->text(), QStringLiteral("Finishing the current folder…"));
-            QVERIFY(shown(window->progress_box));
-            QVERIFY(!window->primary_button->isEnabled());
+            QCOMPARE(ui.progress_label->text(), QStringLiteral("Finishing the current folder…"));
+            QVERIFY(shown(ui.progress_box));
+            QVERIFY(!ui.primary_button->isEnabled());
             QVERIFY(!window->close()); // asking again changes nothing
             stayed = window->isVisible();
         };
         connect(&window->flow(), &workflow::Workflow::phase_changed, window.get(), close_in_phase);
-        window->primary_button->click();
+        ui.primary_button->click();
         close_in_phase(); // the first phase shows with the click
         QTRY_VERIFY_WITH_TIMEOUT(closed_in_phase, 60000);
         QVERIFY(stayed);
@@ -1440,24 +1597,26 @@ private slots:
         cut_off(QStringLiteral("All"), false);
 
         MainWindow window;
+
+        const Ui ui(window);
         window.show();
         for (const QString& name : {QStringLiteral("Trip"), QStringLiteral("All")}) {
-            window._load_folder(path_of(dir(name)));
+            window.open_folder(path_of(dir(name)));
             QVERIFY(m_boxes->seen.isEmpty());
-            QVERIFY(shown(window.loaded_view));
-            QVERIFY(shown(window.recover_box));
-            QVERIFY(window.recover_text->text().contains("“" + name + "”"));
-            QVERIFY(!shown(window.summary_box));
-            QVERIFY(!window.primary_button->isEnabled());
+            QVERIFY(shown(ui.loaded_view));
+            QVERIFY(shown(ui.recover_box));
+            QVERIFY(ui.recover_text->text().contains("“" + name + "”"));
+            QVERIFY(!shown(ui.summary_box));
+            QVERIFY(!ui.primary_button->isEnabled());
 
-            window.btn_recover->click();
+            ui.btn_recover->click();
             QTRY_COMPARE_WITH_TIMEOUT(m_boxes->seen.size(), 1, LONG_WAIT);
             QCOMPARE(m_boxes->seen[0].text, QStringLiteral("Every name is back: 2 photos have the names they had before."));
             m_boxes->seen.clear();
             QCOMPARE(names_in(dir(name)), QStringList({"a.jpg", "b.jpg"}));
-            QVERIFY(!shown(window.recover_box));
-            QVERIFY(shown(window.summary_box));
-            QVERIFY(window.primary_button->isEnabled());
+            QVERIFY(!shown(ui.recover_box));
+            QVERIFY(shown(ui.summary_box));
+            QVERIFY(ui.primary_button->isEnabled());
         }
     }
 
@@ -1484,22 +1643,24 @@ private slots:
         std::ofstream(folder / "__sorvane_0123abcd_0001.jpg") << "someone else's";
 
         MainWindow window;
+
+        const Ui ui(window);
         window.show();
-        window._load_folder(folder);
-        window.btn_recover->click();
+        window.open_folder(folder);
+        ui.btn_recover->click();
         QTRY_COMPARE_WITH_TIMEOUT(m_boxes->seen.size(), 1, LONG_WAIT);
         m_boxes->seen.clear();
         QCOMPARE(names_in(dir("Left")), QStringList({".sorvane-journal.json", "__sorvane_0123abcd_0001.jpg", "b.jpg"}));
-        QVERIFY(shown(window.recover_box));
-        QVERIFY2(window.recover_text->text().contains("__sorvane_0123abcd_0001.jpg"),
-                 qPrintable(window.recover_text->text()));
-        QVERIFY(window.btn_recover->isVisible());
+        QVERIFY(shown(ui.recover_box));
+        QVERIFY2(ui.recover_text->text().contains("__sorvane_0123abcd_0001.jpg"),
+                 qPrintable(ui.recover_text->text()));
+        QVERIFY(ui.btn_recover->isVisible());
 
         fs::remove(folder / "__sorvane_0123abcd_0001.jpg");
-        window.btn_recover->click();
+        ui.btn_recover->click();
         QTRY_COMPARE_WITH_TIMEOUT(m_boxes->seen.size(), 1, LONG_WAIT);
         m_boxes->seen.clear();
-        QVERIFY(!shown(window.recover_box));
+        QVERIFY(!shown(ui.recover_box));
         QCOMPARE(names_in(dir("Left")), QStringList({"b.jpg"}));
     }
 };

@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "choices_panel.h"
+
+#include "organizer.h"
+#include "texts.h"
+#include "ui_bits.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+
+using ui_bits::named_label;
+using ui_bits::pointing_button;
+
+namespace {
+
+const QString TOGGLE_CLOSED = QStringLiteral("▸  Naming options");
+const QString TOGGLE_OPEN = QStringLiteral("▾  Naming options");
+const QString NAMING_DESCRIPTION = QStringLiteral("The new name of each photo, after its number");
+constexpr int LONGEST_NAME = 300; // pixels; a longer name is cut in the middle
+
+// 12 pixels above and below rather than 14, and 8 between the destination
+// choices rather than 10: with every panel open the work page fits the window.
+QVBoxLayout* box_layout(QWidget* owner, int spacing)
+{
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(18, 12, 18, 12);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+} // namespace
+
+ChoicesPanel::ChoicesPanel(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("choicesPanel"));
+    // The work page's own spacing between the three parts, as if they sat on it.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    layout->addWidget(_build_summary());
+    layout->addWidget(_build_destination());
+    _options_box = _build_options();
+    layout->addWidget(_options_box);
+}
+
+QFrame* ChoicesPanel::_build_summary()
+{
+    _summary_box = new QFrame;
+    _summary_box->setObjectName(QStringLiteral("summaryBox"));
+    auto* layout = box_layout(_summary_box, 8);
+    _summary_text = named_label(QString(), QStringLiteral("summaryText"));
+    _summary_text->setTextFormat(Qt::RichText);
+    _summary_text->setWordWrap(true);
+    layout->addWidget(_summary_text);
+    _summary_box->hide();
+    return _summary_box;
+}
+
+QFrame* ChoicesPanel::_build_destination()
+{
+    _destination_box = new QFrame;
+    _destination_box->setObjectName(QStringLiteral("destinationBox"));
+    auto* layout = box_layout(_destination_box, 8);
+    auto* question = named_label(QStringLiteral("What should happen to the photos?"),
+                                 QStringLiteral("destinationQuestion"), "option");
+    layout->addWidget(question);
+    _destination_box->setAccessibleName(question->text());
+
+    _copy = new QRadioButton(QStringLiteral("Put fixed copies in a new folder"));
+    _copy->setObjectName(QStringLiteral("copyChoice"));
+    _copy->setCursor(Qt::PointingHandCursor);
+    layout->addWidget(_copy);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(11);
+    _place = new QRadioButton(QStringLiteral("Rename the photos where they are"));
+    _place->setObjectName(QStringLiteral("placeChoice"));
+    _place->setCursor(Qt::PointingHandCursor);
+    row->addWidget(_place);
+    row->addStretch();
+    layout->addLayout(row);
+
+    _place_hint = named_label(QString(), QStringLiteral("optionHint"));
+    _place_hint->setTextFormat(Qt::PlainText); // it quotes a folder's name
+    _place_hint->setWordWrap(true);
+    layout->addWidget(_place_hint);
+
+    _destinations = new QButtonGroup(this);
+    _destinations->setExclusive(true);
+    _destinations->addButton(_copy, 0);
+    _destinations->addButton(_place, 1);
+    _copy->setChecked(true);
+    connect(_destinations, &QButtonGroup::buttonToggled, this, [this] { emit choice_changed(); });
+    _destination_box->hide();
+    return _destination_box;
+}
+
+QWidget* ChoicesPanel::_build_options()
+{
+    auto* options = new QWidget;
+    options->setObjectName(QStringLiteral("optionsBox"));
+    auto* layout = new QVBoxLayout(options);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+
+    _options_toggle = pointing_button(TOGGLE_CLOSED, QStringLiteral("optionsToggle"));
+    _options_toggle->setAccessibleName(QStringLiteral("Naming options"));
+    _options_toggle->setAccessibleDescription(QStringLiteral("Shows how the photos will be named"));
+    connect(_options_toggle, &QPushButton::clicked, this, &ChoicesPanel::_toggle_options);
+    layout->addWidget(_options_toggle, 0, Qt::AlignLeft);
+
+    _options_panel = new QFrame;
+    _options_panel->setObjectName(QStringLiteral("optionsPanel"));
+    auto* panel_layout = box_layout(_options_panel, 12);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(11);
+    auto* name_label = named_label(QStringLiteral("Name the photos like:"), QStringLiteral("nameStyleLabel"), "option");
+    row->addWidget(name_label);
+    _name_style = new QComboBox;
+    _name_style->setObjectName(QStringLiteral("nameStyle"));
+    _name_style->setCursor(Qt::PointingHandCursor);
+    for (const QString& key : organizer::NAME_STYLE_ORDER)
+        _name_style->addItem(organizer::NAME_STYLE_LABELS.value(key), key);
+    _name_style->setCurrentIndex(0);
+    name_label->setBuddy(_name_style);
+    _name_style->setAccessibleName(QStringLiteral("Name the photos like"));
+    _name_style->setAccessibleDescription(NAMING_DESCRIPTION);
+    // The default delegate draws the list like a menu and ignores the style
+    // sheet's item rules, so nothing showed as highlighted.
+    _name_style->setItemDelegate(new QStyledItemDelegate(_name_style));
+    row->addWidget(_name_style);
+    row->addStretch();
+    panel_layout->addLayout(row);
+
+    _naming_warning = named_label(
+        QStringLiteral("This replaces the name each photo has now. Pick one of the first two to keep it."),
+        QStringLiteral("optionWarning"));
+    _naming_warning->setWordWrap(true);
+    _naming_warning->hide();
+    panel_layout->addWidget(_naming_warning);
+    _options_panel->hide();
+    layout->addWidget(_options_panel);
+
+    connect(_name_style, &QComboBox::currentIndexChanged, this, &ChoicesPanel::_naming_changed);
+    return options;
+}
+
+void ChoicesPanel::clear()
+{
+    _root.reset();
+    _summary_box->hide();
+    _destination_box->hide();
+}
+
+void ChoicesPanel::show_folder(const Path& root, int media, int companions, bool summary_shown)
+{
+    _root = root;
+    _destination_box->show();
+    _summary_text->setText(texts::summary(media, companions));
+    _summary_text->setAccessibleName(ui_bits::plain(_summary_text->text()));
+    _summary_box->setVisible(summary_shown);
+    _refresh_place_hint();
+}
+
+void ChoicesPanel::hide_summary()
+{
+    _summary_box->hide();
+}
+
+void ChoicesPanel::hide_destination()
+{
+    _destination_box->hide();
+}
+
+QString ChoicesPanel::summary_plain() const
+{
+    return _summary_text->accessibleName();
+}
+
+void ChoicesPanel::set_choices_enabled(bool enabled)
+{
+    _destination_box->setEnabled(enabled);
+    _options_box->setEnabled(enabled);
+}
+
+void ChoicesPanel::close_options()
+{
+    _options_panel->hide();
+    _options_toggle->setText(TOGGLE_CLOSED);
+}
+
+bool ChoicesPanel::rename_in_place() const
+{
+    return _place->isChecked();
+}
+
+QString ChoicesPanel::name_style() const
+{
+    return _name_style->currentData().toString();
+}
+
+void ChoicesPanel::_refresh_place_hint()
+{
+    if (!_root)
+        return;
+    // Asked afresh each time: the free name moves on once a folder takes it.
+    const QString copy_name = paths::name(organizer::copy_folder_for(*_root));
+    const QString copy_text = texts::copy_hint(ui_bits::fitted_name(copy_name, _place_hint, LONGEST_NAME));
+    const QString place_text = texts::place_hint(ui_bits::fitted_name(paths::name(*_root), _place_hint, LONGEST_NAME));
+    const bool copy = _copy->isChecked();
+    _place_hint->setText(copy ? copy_text : place_text);
+    _place_hint->setToolTip(paths::to_qstring(copy ? _root->parent_path() / paths::from_qstring(copy_name) : *_root));
+    // A screen reader hears what each choice does before choosing it.
+    _copy->setAccessibleDescription(copy_text);
+    _place->setAccessibleDescription(place_text);
+}
+
+void ChoicesPanel::_toggle_options()
+{
+    const bool open = _options_panel->isHidden();
+    _options_panel->setVisible(open);
+    _options_toggle->setText(open ? TOGGLE_OPEN : TOGGLE_CLOSED);
+    _options_toggle->setAccessibleDescription(open ? QStringLiteral("Hides the naming style")
+                                                   : QStringLiteral("Shows how the photos will be named"));
+}
+
+void ChoicesPanel::_naming_changed()
+{
+    const bool warns = organizer::NAME_STYLES_THAT_REPLACE.contains(name_style());
+    _naming_warning->setVisible(warns);
+    _name_style->setAccessibleDescription(warns ? _naming_warning->text() : NAMING_DESCRIPTION);
+}

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "done_page.h"
+
+#include "texts.h"
+#include "ui_bits.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+using ui_bits::named_label;
+using ui_bits::pointing_button;
+
+namespace {
+
+constexpr int LONGEST_NAME = 300; // pixels of a folder name quoted in a sentence
+
+bool exists(const std::optional<Path>& path)
+{
+    std::error_code ec;
+    return path && std::filesystem::exists(*path, ec);
+}
+
+void repolish(QWidget* widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+
+} // namespace
+
+DonePage::DonePage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("donePage"));
+    // Its border and its wash under a drag come from the sheet, as for the plain widget this was.
+    setAttribute(Qt::WA_StyledBackground);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(70, 24, 70, 24);
+    layout->setSpacing(14);
+    layout->addStretch(1);
+
+    _tick = named_label(QStringLiteral("✓"), QStringLiteral("successTick"));
+    _tick->setFixedSize(52, 52);
+    _tick->setAlignment(Qt::AlignCenter);
+    layout->addWidget(_tick, 0, Qt::AlignCenter);
+
+    _headline = named_label(QStringLiteral("Success! Your photos are now in chronological order."),
+                            QStringLiteral("successHeadline"));
+    _headline->setTextFormat(Qt::PlainText);
+    _headline->setAlignment(Qt::AlignCenter);
+    _headline->setWordWrap(true);
+    layout->addWidget(_headline);
+
+    _body = named_label(QString(), QStringLiteral("successBody"));
+    _body->setTextFormat(Qt::PlainText); // it quotes a folder's name
+    _body->setAlignment(Qt::AlignCenter);
+    _body->setWordWrap(true);
+    layout->addWidget(_body);
+
+    // Every problem line, on the page itself: it scrolls, and the lines can be
+    // selected and copied into a message to someone who can help.
+    _problems = new QPlainTextEdit;
+    _problems->setObjectName(QStringLiteral("problemList"));
+    _problems->setReadOnly(true);
+    _problems->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    _problems->setLineWrapMode(QPlainTextEdit::NoWrap);
+    _problems->setTabChangesFocus(true);
+    _problems->setFocusPolicy(Qt::StrongFocus);
+    _problems->setAccessibleName(QStringLiteral("Problems"));
+    _problems->setMinimumHeight(60);
+    _problems->setMaximumHeight(170);
+    _problems->hide();
+    layout->addWidget(_problems);
+    layout->addSpacing(4);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
+    buttons->setAlignment(Qt::AlignCenter);
+    _open = pointing_button(QStringLiteral("Open the folder"), QStringLiteral("openButton"));
+    _undo = pointing_button(QStringLiteral("Undo this"), QStringLiteral("undoButton"), "ghost");
+    _again = pointing_button(QStringLiteral("Fix another folder"), QStringLiteral("againButton"), "ghost");
+    _undo->setAccessibleDescription(QStringLiteral("Put every photo back to the name it had before"));
+    _again->setAccessibleDescription(QStringLiteral("Start again with another folder"));
+    connect(_open, &QPushButton::clicked, this, &DonePage::open_requested);
+    connect(_undo, &QPushButton::clicked, this, &DonePage::undo_requested);
+    connect(_again, &QPushButton::clicked, this, &DonePage::again_requested);
+    buttons->addWidget(_open);
+    buttons->addWidget(_undo);
+    buttons->addWidget(_again);
+    layout->addLayout(buttons);
+    layout->addStretch(1);
+}
+
+void DonePage::set_compact(bool compact)
+{
+    if (compact)
+        layout()->setContentsMargins(16, 12, 16, 12);
+}
+
+void DonePage::show_outcome(const worker::Outcome& outcome, const std::optional<Path>& loaded,
+                            const std::optional<Path>& run_root)
+{
+    texts::RunFacts facts;
+    facts.processed = outcome.processed;
+    facts.available = outcome.available;
+    facts.problems = int(outcome.problems.size());
+    facts.companions = outcome.companions;
+    facts.folders_touched = outcome.folders_touched;
+    facts.renamed = outcome.renamed_in_place;
+    const std::optional<Path> named = outcome.destination ? outcome.destination : loaded;
+    facts.name = ui_bits::fitted_name(named ? paths::name(*named) : QString(), _body, LONGEST_NAME);
+    if (outcome.processed == 0 && run_root && !exists(run_root))
+        facts.gone = ui_bits::fitted_name(paths::name(*run_root), _body, LONGEST_NAME);
+    facts.destination_exists = exists(outcome.destination);
+    facts.undo_possible = !outcome.undo_folders.empty();
+    const texts::RunText told = texts::run_outcome(facts);
+    const bool all = told.ending == texts::Ending::all;
+
+    _tick->setText(all ? QStringLiteral("✓") : QStringLiteral("!"));
+    _tick->setProperty("outcome", all                                        ? QStringLiteral("all")
+                                  : told.ending == texts::Ending::partial ? QStringLiteral("partial")
+                                                                          : QStringLiteral("nothing"));
+    repolish(_tick);
+    _tick->setAccessibleName(all ? QStringLiteral("Done") : QStringLiteral("Attention"));
+    _headline->setText(told.headline);
+    _body->setText(told.body);
+    _body->setToolTip(outcome.destination ? paths::to_qstring(*outcome.destination) : QString());
+
+    _problems->setPlainText(outcome.problems.join(QLatin1Char('\n')));
+    _problems->setVisible(facts.problems > 0);
+    _problems->setAccessibleDescription(
+        texts::count_of(facts.problems, QStringLiteral("problem"), QStringLiteral("problems"))
+        + QStringLiteral(", one per line"));
+
+    _open->setText(facts.renamed ? QStringLiteral("Open the folder") : QStringLiteral("Open the new folder"));
+    // A copy that placed nothing left no folder to open.
+    _open->setVisible(facts.destination_exists);
+    _undo->setVisible(facts.undo_possible);
+    _open->setAccessibleDescription(told.headline + QLatin1Char(' ') + told.body);
+    _again->setAccessibleDescription(told.headline + QLatin1Char(' ') + told.body);
+    for (QPushButton* button : {_open, _undo, _again})
+        button->setDefault(false);
+    _default_button()->setDefault(true);
+}
+
+void DonePage::set_hover(bool hover)
+{
+    setProperty("state", hover ? QStringLiteral("hover") : QString());
+    repolish(this);
+}
+
+QPushButton* DonePage::_default_button() const
+{
+    return _open->isHidden() ? _again : _open;
+}
+
+void DonePage::focus_default()
+{
+    _default_button()->setFocus(Qt::OtherFocusReason);
+}
+
+bool DonePage::press_default()
+{
+    QPushButton* target = _default_button();
+    if (!target->isVisible() || !target->isEnabled())
+        return false;
+    target->click();
+    return true;
+}

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progress_panel.h"
+
+#include "paths.h"
+#include "texts.h"
+#include "ui_bits.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+QString phase_text(workflow::Phase phase)
+{
+    switch (phase) {
+    case workflow::Phase::reading:
+        return QStringLiteral("Reading the date on each photo…");
+    case workflow::Phase::ordering:
+        return QStringLiteral("Putting your photos in order…");
+    case workflow::Phase::finishing:
+        return QStringLiteral("Finishing the current folder…");
+    case workflow::Phase::putting_back:
+        break;
+    }
+    return QStringLiteral("Putting the names back…");
+}
+
+} // namespace
+
+ProgressPanel::ProgressPanel(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("progressPanel"));
+    // The sheet's page background, as the plain widget this was had it.
+    setAttribute(Qt::WA_StyledBackground);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 0, 2, 0);
+    layout->setSpacing(8);
+    _bar = new QProgressBar;
+    _bar->setObjectName(QStringLiteral("progressBar"));
+    _bar->setTextVisible(false);
+    _bar->setFixedHeight(7);
+    // Reachable by Tab, and where the focus goes when a run starts, so that a
+    // screen reader follows the progress.
+    _bar->setFocusPolicy(Qt::TabFocus);
+    _bar->setAccessibleName(QStringLiteral("Progress"));
+    layout->addWidget(_bar);
+
+    auto* row = new QHBoxLayout;
+    _label = ui_bits::named_label(QStringLiteral("Working…"), QStringLiteral("progressLabel"), "progress");
+    _count = ui_bits::named_label(QString(), QStringLiteral("progressCount"));
+    row->addWidget(_label);
+    row->addStretch();
+    row->addWidget(_count);
+    layout->addLayout(row);
+    _next = ui_bits::named_label(QString(), QStringLiteral("progressNext"), "progress");
+    _next->setTextFormat(Qt::PlainText); // it quotes a folder's name
+    _next->hide();
+    layout->addWidget(_next);
+    hide();
+}
+
+void ProgressPanel::restart()
+{
+    _bar->setValue(0);
+    _count->clear();
+}
+
+void ProgressPanel::set_phase(workflow::Phase phase)
+{
+    const QString shown = phase_text(phase);
+    if (_label->text() != shown) {
+        _label->setText(shown);
+        _bar->setAccessibleDescription(shown);
+    }
+}
+
+// The count changes with every file. A label sized to its text would ask every
+// layout up to the window to be worked out again each time (QLabel::setText
+// always updates the geometry unless the label's size is fixed), which cost
+// the GUI thread more than the whole run's own work. So the label gets a fixed
+// size, once per total, that fits the widest count this total can show, and
+// keeps its text to the right, where a label sized to its text would end.
+void ProgressPanel::_fit_count(int total)
+{
+    _count->ensurePolished();
+    const QFontMetrics metrics = _count->fontMetrics();
+    QChar widest = QLatin1Char('0');
+    for (char digit = '1'; digit <= '9'; ++digit)
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widest))
+            widest = QLatin1Char(digit);
+    QString widest_done = texts::count_text(total);
+    for (QChar& c : widest_done)
+        if (c.isDigit())
+            c = widest;
+    const QString shown = _count->text();
+    _count->setText(QStringLiteral("%1 of %2").arg(widest_done, texts::count_text(total)));
+    const QSize hint = _count->sizeHint();
+    _count->setText(shown);
+    _count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    _count->setFixedSize(hint.width(), std::max(hint.height(), _label->sizeHint().height()));
+    _count_fitted_for = total;
+}
+
+void ProgressPanel::set_progress(int done, int total)
+{
+    if (total != _count_fitted_for)
+        _fit_count(total);
+    _bar->setMaximum(total == 0 ? 1 : total);
+    _bar->setValue(done);
+    _count->setText(texts::progress_count(done, total));
+}
+
+void ProgressPanel::show_next(const scanner::FolderReport* next)
+{
+    if (!next) {
+        _next->hide();
+        return;
+    }
+    const int count = next->has_subfolders() ? next->total_count() : next->top_level_count();
+    _next->setText(texts::next_folder(ui_bits::fitted_name(paths::name(next->root), _next, 300), count));
+    _next->setToolTip(paths::to_qstring(next->root));
+    _next->show();
+}
+
+void ProgressPanel::focus_bar()
+{
+    _bar->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The notice over a folder whose last renaming or undo was cut off, with the
+// one button that puts every name back.
+
+#include <QFrame>
+
+class QLabel;
+
+class RecoveryBox : public QFrame {
+    Q_OBJECT
+public:
+    explicit RecoveryBox(QWidget* parent = nullptr);
+    // Shows the box saying `text`.
+    void show_notice(const QString& text);
+
+signals:
+    void recover_requested();
+
+private:
+    QLabel* _text = nullptr;
+};

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The loaded folder on the work page: taking a folder, what it holds and what
+// a run of it would do, the notice when it needs putting right first, and
+// which controls can be used.
+
+#include "ui_main.h"
+
+#include "choices_panel.h"
+#include "config.h"
+#include "done_page.h"
+#include "intake_panel.h"
+#include "progress_panel.h"
+#include "recovery_box.h"
+#include "texts.h"
+
+#include <QFileDialog>
+#include <QPushButton>
+#include <QStackedWidget>
+
+namespace {
+
+// "/photos/Trip/" names the folder Trip, as "/photos/Trip" does.
+Path without_trailing_separator(Path path)
+{
+    while (!path.has_filename() && path.has_relative_path())
+        path = path.parent_path();
+    return path;
+}
+
+} // namespace
+
+void MainWindow::_browse()
+{
+    const int results_before = _flow->results();
+    const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Choose your photo folder"));
+    if (chosen.isEmpty())
+        return;
+    // A result that arrived while the chooser was open has not been seen yet:
+    // it stays on screen, and the chosen folder waits behind it.
+    _take_folder(paths::from_qstring(chosen), _flow->results() != results_before);
+}
+
+void MainWindow::_take_folder(const Path& chosen, bool hold)
+{
+    const Path folder = without_trailing_separator(chosen);
+    scanner::FolderReport inspected = scanner::inspect(folder);
+    _set_drop_look(DropLook::rest);
+    if (inspected.is_empty() && inspected.interrupted_folders.empty()) {
+        _message(QMessageBox::Information, texts::no_media(paths::name(folder)));
+        return;
+    }
+    if (_flow->take_folder(std::move(inspected), hold) == workflow::Taken::shown)
+        _show_report();
+    _show_next_folder_note();
+}
+
+void MainWindow::_show_report()
+{
+    _stack->setCurrentIndex(PAGE_WORK);
+    _intake->show_folder(*_flow->report());
+    _set_drop_look(DropLook::rest);
+    _refresh_summary();
+    _show_recovery();
+    _update_controls();
+    if (_primary->isEnabled())
+        _primary->setFocus(Qt::OtherFocusReason);
+    else if (!_flow->running())
+        _intake->focus_change();
+}
+
+void MainWindow::_show_recovery()
+{
+    if (!_flow->recovery_pending()) {
+        _recovery->hide();
+        return;
+    }
+    const scanner::FolderReport& report = *_flow->report();
+    const std::vector<Path>& folders = report.interrupted_folders;
+    const bool left_here = _recover_left_root == report.root;
+    _recovery->show_notice(texts::recovery_notice(int(folders.size()), paths::name(folders.front()),
+                                                  left_here ? _recover_left : QStringList()));
+    _choices->hide_summary();
+    _choices->hide_destination();
+    _intake->hide_question();
+}
+
+int MainWindow::_selected_files_count() const
+{
+    const scanner::FolderReport* report = _flow->report().get();
+    if (!report)
+        return 0;
+    if (report->has_subfolders() && _intake->include_subfolders())
+        return report->total_count();
+    return report->top_level_count();
+}
+
+void MainWindow::_refresh_summary()
+{
+    const scanner::FolderReport* report = _flow->report().get();
+    if (!report) {
+        _choices->clear();
+        return;
+    }
+    const int companions = report->companion_count(report->has_subfolders() && _intake->include_subfolders());
+    // While a job runs its progress takes the summary's place.
+    _choices->show_folder(report->root, _selected_files_count(), companions, _progress->isHidden());
+    _primary->setAccessibleDescription(_choices->summary_plain());
+}
+
+void MainWindow::_update_controls()
+{
+    const bool running = _flow->running();
+    _primary->setEnabled(_flow->report() && _selected_files_count() > 0 && !running && !_flow->recovery_pending());
+    _primary->setText(running ? QStringLiteral("Working…") : config::APP_NAME);
+    // The folder, its nested-folder answer, copy or rename and the naming
+    // style were handed to the job when it started; while it runs they could
+    // only mislead. A folder may still be dropped: it waits for the job.
+    const bool enabled = !running && !_flow->closing();
+    _intake->setEnabled(enabled);
+    _choices->set_choices_enabled(enabled);
+}
+
+void MainWindow::_show_next_folder_note()
+{
+    _progress->show_next(_flow->next_report() ? &*_flow->next_report() : nullptr);
+}
