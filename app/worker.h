@@ -75,6 +75,8 @@ public:
 
     // Sets the cancel flag; looked at only between folders. Any thread.
     void cancel();
+    // Whether cancel() has been called. Any thread.
+    bool cancelled() const { return _cancelled.load(); }
 
 private:
     const std::shared_ptr<const scanner::FolderReport> _report;

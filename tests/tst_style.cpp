@@ -4,6 +4,7 @@
 #include "style.h"
 #include "ui_main.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
@@ -12,11 +13,13 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QMap>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QSvgRenderer>
@@ -143,6 +146,9 @@ private slots:
     void radioIndicatorKeepsItsSize();
     void comboBoxInTheOptionsPanel();
     void messageBoxIsWhite();
+    void namesAreUnique();
+    void ghostButtons_data();
+    void ghostButtons();
 };
 
 void TestStyle::tickImage()
@@ -438,6 +444,72 @@ void TestStyle::messageBoxIsWhite()
         QCOMPARE(colour_at(image, corner.x(), corner.y()), style::SURFACE);
     }
     box.close();
+}
+
+// Every widget of the window has a name of its own; every name and kind the
+// sheet addresses is there.
+void TestStyle::namesAreUnique()
+{
+    MainWindow window;
+    QMap<QString, int> names;
+    QSet<QString> kinds;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (!name.isEmpty() && !name.startsWith(QStringLiteral("qt_"))) // Qt's own parts share theirs
+            ++names[name];
+        if (widget->property("kind").isValid())
+            kinds << widget->property("kind").toString();
+    }
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        QVERIFY2(it.value() == 1, qPrintable(it.key()));
+    const QString sheet = without_comments(style::stylesheet());
+    for (const auto& match : QRegularExpression(R"(#([a-z][A-Za-z]*))").globalMatch(sheet))
+        QVERIFY2(names.contains(match.captured(1)), qPrintable(match.captured(1)));
+    for (const auto& match : QRegularExpression(R"re(\[kind="([a-z]+)"\])re").globalMatch(sheet))
+        QVERIFY2(kinds.contains(match.captured(1)), qPrintable(match.captured(1)));
+}
+
+void TestStyle::ghostButtons_data()
+{
+    QTest::addColumn<QString>("container"); // the object name of the frame it sits in
+    QTest::addColumn<bool>("focus");
+    QTest::addColumn<QString>("border");
+    // Inside the drop area, whose children are otherwise transparent.
+    QTest::newRow("in the drop area") << "dropArea" << false << style::LINE;
+    QTest::newRow("in the drop area, focused") << "dropArea" << true << style::ACCENT;
+    QTest::newRow("on the done page") << "donePage" << false << style::LINE;
+    QTest::newRow("on the done page, focused") << "donePage" << true << style::ACCENT;
+    QTest::newRow("in the recovery box") << "recoverBox" << false << style::LINE;
+}
+
+// A ghost button is white with a thin line wherever it sits, and the focus
+// ring still wins over its plain border.
+void TestStyle::ghostButtons()
+{
+    QFETCH(QString, container);
+    QFETCH(bool, focus);
+    QFETCH(QString, border);
+    QWidget host;
+    host.resize(300, 120);
+    host.setStyleSheet(style::stylesheet());
+    QFrame frame(&host);
+    frame.setObjectName(container);
+    frame.setGeometry(0, 0, 300, 120);
+    QPushButton other("Other", &frame);
+    other.setGeometry(200, 80, 90, 30);
+    QPushButton button("Undo this", &frame);
+    button.setProperty("kind", QStringLiteral("ghost"));
+    button.setGeometry(20, 20, 160, 40);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    (focus ? &button : &other)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(button.hasFocus(), focus);
+
+    const QImage image = button.grab().toImage();
+    QCOMPARE(colour_at(image, 8, image.height() / 2), style::SURFACE);
+    QCOMPARE(colour_at(image, image.width() / 2, 0), border);
+    QCOMPARE(colour_at(image, image.width() / 2, 1), focus ? border : style::SURFACE); // the ring is 2 px
 }
 
 QTEST_MAIN(TestStyle)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sentences that count or explain, from plain values alone: counts with
-// their nouns, the summary above the button and the report after an undo.
+// their nouns, the summary above the button, the done page's account of a run,
+// and the reports after an undo or a recovery.
 
 #include "texts.h"
 
@@ -19,6 +20,12 @@ private slots:
     void summary();
     void undo_report_data();
     void undo_report();
+    void sentences_data();
+    void sentences();
+    void run_outcome_data();
+    void run_outcome();
+    void recovery_data();
+    void recovery();
 };
 
 void TestTexts::counts_data()
@@ -98,6 +105,179 @@ void TestTexts::undo_report()
     QFETCH(std::vector<UndoFolder>, folders);
     QFETCH(QString, expected);
     QCOMPARE(texts::undo_report(folders), expected);
+}
+
+// The shorter sentences, where the count decides the wording.
+void TestTexts::sentences_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("media, one") << texts::media_count(1) << "1 photo or video";
+    QTest::newRow("media, many") << texts::media_count(1234) << "1,234 photos and videos";
+    QTest::newRow("progress") << texts::progress_count(3120, 10000) << "3,120 of 10,000";
+    QTest::newRow("progress, nothing yet") << texts::progress_count(0, 0) << "0 of 0";
+    QTest::newRow("question, one folder inside")
+        << texts::nested_question(1) << "There is 1 more folder inside this one. What should I do with it?";
+    QTest::newRow("question, several")
+        << texts::nested_question(3) << "There are 3 more folders inside this one. What should I do with them?";
+    QTest::newRow("answer, one folder inside") << texts::include_all_answer(1) << "This folder and the one inside it";
+    QTest::newRow("answer, several") << texts::include_all_answer(2) << "This folder and the 2 inside it";
+    QTest::newRow("next folder") << texts::next_folder("Second", 2)
+                                 << "Next: “Second” (2 photos and videos), once this job is done.";
+    QTest::newRow("next folder, one file") << texts::next_folder("Second", 1)
+                                           << "Next: “Second” (1 photo or video), once this job is done.";
+    QTest::newRow("copy hint") << texts::copy_hint("Trip (in order) 2")
+                               << "A new folder called “Trip (in order) 2” appears next to this one. "
+                                  "Your originals are never touched.";
+    QTest::newRow("place hint") << texts::place_hint("Trip")
+                                << "The photos inside “Trip” are renamed. A one-click undo is saved in the folder.";
+    QTest::newRow("no media") << texts::no_media("Notes")
+                              << "There are no photos or videos in “Notes”.\n\n"
+                                 "Try dropping the folder your photos are actually sitting in.";
+    QTest::newRow("failed") << texts::run_failed("Disk full")
+                            << "Something stopped the app part-way through:\n\nDisk full\n\n"
+                               "Nothing has been deleted. Close any programs using these photos and try again.";
+}
+
+void TestTexts::sentences()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
+}
+
+namespace {
+
+texts::RunFacts facts(bool renamed, int processed, int available, int problems)
+{
+    texts::RunFacts f;
+    f.renamed = renamed;
+    f.processed = processed;
+    f.available = available;
+    f.problems = problems;
+    f.folders_touched = 1;
+    f.name = renamed ? QStringLiteral("Trip") : QStringLiteral("Trip (in order)");
+    f.destination_exists = true;
+    f.undo_possible = renamed && processed > 0;
+    return f;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(texts::RunFacts)
+
+void TestTexts::run_outcome_data()
+{
+    QTest::addColumn<texts::RunFacts>("run");
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<QString>("headline");
+    QTest::addColumn<QString>("body");
+    const QString success = "Success! Your photos are now in chronological order.";
+    const int all = int(texts::Ending::all), partial = int(texts::Ending::partial), nothing = int(texts::Ending::nothing);
+
+    QTest::newRow("all, copy") << facts(false, 1234, 1234, 0) << all << success
+                               << "All 1,234 photos are in a new folder called “Trip (in order)”. "
+                                  "Your original folder is untouched.";
+    texts::RunFacts three = facts(true, 1234, 1234, 0);
+    three.folders_touched = 3;
+    QTest::newRow("all, rename, three folders")
+        << three << all << success
+        << "All 1,234 photos in “Trip” have been renamed. Open the folder and they will be in the order you took "
+           "them. (3 folders were tidied.)";
+    QTest::newRow("all, one photo copied") << facts(false, 1, 1, 0) << all << success
+                                           << "The 1 photo is in a new folder called “Trip (in order)”. "
+                                              "Your original folder is untouched.";
+    QTest::newRow("all, one photo renamed") << facts(true, 1, 1, 0) << all << success
+                                            << "The 1 photo in “Trip” has been renamed.";
+    texts::RunFacts one_companion = facts(false, 3, 3, 0);
+    one_companion.companions = 1;
+    QTest::newRow("all, one companion") << one_companion << all << success
+                                        << "All 3 photos are in a new folder called “Trip (in order)”. Your original "
+                                           "folder is untouched. 1 companion file came along with its photo.";
+    texts::RunFacts companions = facts(true, 3, 3, 0);
+    companions.companions = 1200;
+    QTest::newRow("all, many companions")
+        << companions << all << success
+        << "All 3 photos in “Trip” have been renamed. Open the folder and they will be in the order you took them. "
+           "1,200 companion files came along with their photos.";
+    texts::RunFacts seven = facts(true, 3, 10, 7);
+    seven.folders_touched = 3;
+    QTest::newRow("partial, rename, seven problems")
+        << seven << partial << "Done, with 7 problems."
+        << "3 of 10 photos were renamed in “Trip”. (3 folders were tidied.) Here is what went wrong, one line for each:";
+    QTest::newRow("partial, copy, one problem")
+        << facts(false, 1, 2, 1) << partial << "Done, with 1 problem."
+        << "1 of 2 photos is in a new folder called “Trip (in order)”. Your original folder is untouched. "
+           "Here is what went wrong:";
+    QTest::newRow("partial, fewer than read, no problem line")
+        << facts(false, 2, 5, 0) << partial << "Done, but not with every photo."
+        << "2 of 5 photos are in a new folder called “Trip (in order)”. Your original folder is untouched.";
+    texts::RunFacts no_folder = facts(false, 0, 10, 10);
+    no_folder.destination_exists = false;
+    no_folder.companions = 4; // nothing came along when no photo did
+    QTest::newRow("nothing, copy, no folder made")
+        << no_folder << nothing << "No photo could be copied."
+        << "No new folder was made, and your original folder is untouched. Here is what went wrong, one line for each:";
+    QTest::newRow("nothing, copy, folder left") << facts(false, 0, 2, 2) << nothing << "No photo could be copied."
+                                                << "Your original folder is untouched. Here is what went wrong, one "
+                                                   "line for each:";
+    QTest::newRow("nothing, rename") << facts(true, 0, 2, 2) << nothing << "No photo could be renamed."
+                                     << "The photos in “Trip” keep the names they had. Here is what went wrong, one "
+                                        "line for each:";
+    texts::RunFacts part_way = facts(true, 0, 2, 1);
+    part_way.undo_possible = true;
+    QTest::newRow("nothing, rename, names may have changed")
+        << part_way << nothing << "No photo could be renamed."
+        << "Some names may have changed part-way; “Undo this” puts them back. Here is what went wrong:";
+    texts::RunFacts gone = facts(false, 0, 10, 10);
+    gone.gone = "Trip";
+    QTest::newRow("nothing, the folder gone") << gone << nothing << "No photo could be copied."
+                                              << "The folder “Trip” is no longer there. Here is what went wrong, one "
+                                                 "line for each:";
+    QTest::newRow("nothing, stopped before any change")
+        << facts(true, 0, 2, 0) << nothing << "No photo could be renamed."
+        << "The photos in “Trip” keep the names they had. The job was stopped before any photo was changed.";
+}
+
+void TestTexts::run_outcome()
+{
+    QFETCH(texts::RunFacts, run);
+    QFETCH(int, ending);
+    QFETCH(QString, headline);
+    QFETCH(QString, body);
+    const texts::RunText told = texts::run_outcome(run);
+    QCOMPARE(int(told.ending), ending);
+    QCOMPARE(told.headline, headline);
+    QCOMPARE(told.body, body);
+}
+
+void TestTexts::recovery_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const QString cut_off = "The last renaming of the photos %1 was cut off before it finished, so some of them may "
+                            "still have a temporary name. Put every name back before doing anything else with this "
+                            "folder.";
+    QTest::newRow("one folder") << texts::recovery_notice(1, "Trip", {}) << cut_off.arg("in “Trip”");
+    QTest::newRow("several folders") << texts::recovery_notice(3, "Day 1", {}) << cut_off.arg("in 3 folders here");
+    QTest::newRow("files left") << texts::recovery_notice(1, "Trip", {"a.jpg: busy", "b.jpg: busy"})
+                                << cut_off.arg("in “Trip”") + "\n\nStill to put back:\na.jpg: busy\nb.jpg: busy";
+    QTest::newRow("more files left than shown")
+        << texts::recovery_notice(1, "Trip", {"1", "2", "3", "4", "5", "6", "7"})
+        << cut_off.arg("in “Trip”") + "\n\nStill to put back:\n1\n2\n3\n4\n5\n…and 2 more";
+    QTest::newRow("every name back") << texts::recovery_report(1234, {})
+                                     << "Every name is back: 1,234 photos have the names they had before.";
+    QTest::newRow("some could not be moved")
+        << texts::recovery_report(2, {"1", "2", "3", "4", "5", "6"})
+        << "2 photos have their names back, but some could not be moved:\n\n1\n2\n3\n4\n5\n\n"
+           "Close any programs using these photos and try again.";
+}
+
+void TestTexts::recovery()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
 }
 
 QTEST_APPLESS_MAIN(TestTexts)

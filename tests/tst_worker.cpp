@@ -509,7 +509,7 @@ void TestWorker::destroyed_while_running_finishes_its_folder()
         for (int i = 0; i < 200; ++i)
             files.push_back(std::string(folder) + "/IMG_" + std::to_string(1000 + i) + ".jpg");
     make_files(root, files);
-    std::atomic<bool> applying{false}, destroying{false};
+    std::atomic<bool> applying{false};
     {
         OrganiseWorker w(scanner::inspect(root), {true, organizer::NAME_STYLE_ORIGINAL, true, true});
         QObject::connect(
@@ -517,16 +517,14 @@ void TestWorker::destroyed_while_running_finishes_its_folder()
             [&](int done, int, Phase text) {
                 if (text != ORDERING || done != 1)
                     return;
-                // Hold the first folder's renames until the worker is being destroyed.
+                // Hold the first folder's renames until the destructor has asked the job to stop.
                 applying = true;
-                while (!destroying)
-                    QThread::msleep(1);
-                QThread::msleep(50);
+                while (!w.cancelled())
+                    QThread::yieldCurrentThread();
             },
             Qt::DirectConnection);
         w.start();
         QTRY_VERIFY_WITH_TIMEOUT(applying, 60000);
-        destroying = true;
     }
     // No folder was left half done: each is untouched or wholly renamed with its undo record.
     int renamed = 0;
