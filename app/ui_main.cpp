@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's frame: its pages in a stack, the status strip, drops, Enter,
+// The window's frame: its pages in a stack, the status strip, Enter, closing
 // and message boxes.
 
 #include "ui_main.h"
@@ -13,19 +13,14 @@
 #include "style.h"
 #include "ui_bits.h"
 
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QUrl>
 #include <QVBoxLayout>
-#include <system_error>
 
 namespace {
 
@@ -60,65 +55,6 @@ QScrollArea* scrollable(QWidget* page, const QString& name)
     return area;
 }
 
-bool is_folder(const Path& path)
-{
-    std::error_code ec;
-    return std::filesystem::is_directory(path, ec);
-}
-
-bool has_media_extension(const Path& path)
-{
-    return config::ALL_EXTENSIONS.contains(paths::lower_extension(path));
-}
-
-// "/photos/Trip/" names the folder Trip, as "/photos/Trip" does.
-Path without_trailing_separator(Path path)
-{
-    while (!path.has_filename() && path.has_relative_path())
-        path = path.parent_path();
-    return path;
-}
-
-// A drag's URL as an exact local path. On Linux the percent-encoded bytes are
-// taken as they are, so a name whose bytes are not valid UTF-8 still arrives.
-Path local_path(const QUrl& url)
-{
-    if (!url.isLocalFile())
-        return {};
-#ifndef _WIN32
-    if (url.host().isEmpty()) {
-        const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-        return Path(std::string(bytes.constData(), size_t(bytes.size())));
-    }
-#endif
-    return paths::from_qstring(url.toLocalFile());
-}
-
-std::vector<Path> paths_from(const QDropEvent* event)
-{
-    std::vector<Path> result;
-    const QMimeData* data = event->mimeData();
-    if (!data || !data->hasUrls())
-        return result;
-    for (const QUrl& url : data->urls()) {
-        Path path = local_path(url);
-        if (!path.empty())
-            result.push_back(std::move(path));
-    }
-    return result;
-}
-
-// The folder a dropped or given path stands for: itself, or the folder of a
-// photo or video; nothing for anything else.
-std::optional<Path> folder_for(const Path& path)
-{
-    if (is_folder(path))
-        return path;
-    if (has_media_extension(path))
-        return without_trailing_separator(path).parent_path();
-    return std::nullopt;
-}
-
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), _flow(std::make_unique<workflow::Workflow>())
@@ -130,6 +66,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), _flow(std::make_u
     setStyleSheet(style::stylesheet());
 
     auto* central = new QWidget;
+    central->setObjectName(QStringLiteral("central"));
     auto* outer = new QVBoxLayout(central);
     // Narrower margins when the screen cannot give the designed size.
     const bool compact = width() < 760 || height() < 660;
@@ -223,66 +160,6 @@ void MainWindow::_connect_flow()
     connect(_flow.get(), &Workflow::job_ended, this, &MainWindow::_update_controls);
     // Closed during a job: the window goes once the job has ended.
     connect(_flow.get(), &Workflow::may_close, this, &MainWindow::close);
-}
-
-// ---------------------------------------------------------------- drag and drop
-
-void MainWindow::_set_drop_look(DropLook look)
-{
-    const bool loaded = _flow->report() != nullptr;
-    const IntakePanel::Look intake = look == DropLook::hover ? IntakePanel::Look::hover
-                                     : loaded                 ? IntakePanel::Look::filled
-                                                              : IntakePanel::Look::empty;
-    _intake->set_look(intake, loaded);
-    // The done page has no drop area; it lights up as a whole under a drag.
-    _done->set_hover(look == DropLook::hover);
-    _filler->setVisible(loaded);
-}
-
-void MainWindow::dragEnterEvent(QDragEnterEvent* event)
-{
-    bool usable = false;
-    for (const Path& path : paths_from(event))
-        usable = usable || folder_for(path).has_value();
-    if (!usable) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    _set_drop_look(DropLook::hover);
-}
-
-void MainWindow::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (event->mimeData() && event->mimeData()->hasUrls())
-        event->acceptProposedAction();
-}
-
-void MainWindow::dragLeaveEvent(QDragLeaveEvent*)
-{
-    _set_drop_look(DropLook::rest);
-}
-
-void MainWindow::dropEvent(QDropEvent* event)
-{
-    const std::vector<Path> paths = paths_from(event);
-    event->acceptProposedAction();
-    for (const Path& path : paths)
-        if (const std::optional<Path> folder = folder_for(path))
-            return open_folder(*folder);
-    _set_drop_look(DropLook::rest);
-}
-
-void MainWindow::open_paths(const std::vector<Path>& paths)
-{
-    for (const Path& path : paths)
-        if (const std::optional<Path> folder = folder_for(path))
-            return open_folder(*folder);
-}
-
-void MainWindow::open_folder(const Path& folder)
-{
-    _take_folder(folder, _flow->running());
 }
 
 // ---------------------------------------------------------------- keys, closing, boxes

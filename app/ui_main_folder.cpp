@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The loaded folder on the work page: taking a folder, what it holds and what
-// a run of it would do, the notice when it needs putting right first, and
-// which controls can be used.
+// The loaded folder on the work page: drops and the chooser, taking a folder,
+// what it holds and what a run of it would do, the notice when it needs
+// putting right first, and which controls can be used.
 
 #include "ui_main.h"
 
@@ -13,11 +13,27 @@
 #include "recovery_box.h"
 #include "texts.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QUrl>
+#include <system_error>
 
 namespace {
+
+bool is_folder(const Path& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
+
+bool has_media_extension(const Path& path)
+{
+    return config::ALL_EXTENSIONS.contains(paths::lower_extension(path));
+}
 
 // "/photos/Trip/" names the folder Trip, as "/photos/Trip" does.
 Path without_trailing_separator(Path path)
@@ -27,7 +43,109 @@ Path without_trailing_separator(Path path)
     return path;
 }
 
+// A drag's URL as an exact local path. On Linux the percent-encoded bytes are
+// taken as they are, so a name whose bytes are not valid UTF-8 still arrives.
+Path local_path(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return {};
+#ifndef _WIN32
+    if (url.host().isEmpty()) {
+        const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+        return Path(std::string(bytes.constData(), size_t(bytes.size())));
+    }
+#endif
+    return paths::from_qstring(url.toLocalFile());
+}
+
+std::vector<Path> paths_from(const QDropEvent* event)
+{
+    std::vector<Path> result;
+    const QMimeData* data = event->mimeData();
+    if (!data || !data->hasUrls())
+        return result;
+    for (const QUrl& url : data->urls()) {
+        Path path = local_path(url);
+        if (!path.empty())
+            result.push_back(std::move(path));
+    }
+    return result;
+}
+
+// The folder a dropped or given path stands for: itself, or the folder of a
+// photo or video; nothing for anything else.
+std::optional<Path> folder_for(const Path& path)
+{
+    if (is_folder(path))
+        return path;
+    if (has_media_extension(path))
+        return without_trailing_separator(path).parent_path();
+    return std::nullopt;
+}
+
 } // namespace
+
+// ---------------------------------------------------------------- drag and drop
+
+void MainWindow::_set_drop_look(DropLook look)
+{
+    const bool loaded = _flow->report() != nullptr;
+    const IntakePanel::Look intake = look == DropLook::hover ? IntakePanel::Look::hover
+                                     : loaded                 ? IntakePanel::Look::filled
+                                                              : IntakePanel::Look::empty;
+    _intake->set_look(intake, loaded);
+    // The done page has no drop area; it lights up as a whole under a drag.
+    _done->set_hover(look == DropLook::hover);
+    _filler->setVisible(loaded);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    bool usable = false;
+    for (const Path& path : paths_from(event))
+        usable = usable || folder_for(path).has_value();
+    if (!usable) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    _set_drop_look(DropLook::hover);
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData() && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dragLeaveEvent(QDragLeaveEvent*)
+{
+    _set_drop_look(DropLook::rest);
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const std::vector<Path> paths = paths_from(event);
+    event->acceptProposedAction();
+    for (const Path& path : paths)
+        if (const std::optional<Path> folder = folder_for(path))
+            return open_folder(*folder);
+    _set_drop_look(DropLook::rest);
+}
+
+void MainWindow::open_paths(const std::vector<Path>& paths)
+{
+    for (const Path& path : paths)
+        if (const std::optional<Path> folder = folder_for(path))
+            return open_folder(*folder);
+}
+
+void MainWindow::open_folder(const Path& folder)
+{
+    _take_folder(folder, _flow->running());
+}
+
+// ---------------------------------------------------------------- the loaded folder
 
 void MainWindow::_browse()
 {

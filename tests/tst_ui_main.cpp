@@ -344,7 +344,7 @@ private:
 private slots:
     void initTestCase()
     {
-        // The style writes its tick image into the per-user folder; keep it here.
+        // A per-user folder the window made would land here; starts_empty checks it does not.
         QVERIFY(m_config.isValid());
         qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
         QVERIFY(m_photos.isValid());
