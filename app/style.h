@@ -2,6 +2,11 @@
 #pragma once
 // The whole look of the window: the palette, and the style sheet (a resource,
 // ":/sorvane/window.qss", beside the images it names) with the palette filled in.
+// Every widget has an object name of its own; a look that several widgets
+// share goes by their `kind` property (QPushButton[kind="ghost"]). An #id
+// selector outranks a [kind] one, so where a container's "#id QWidget" rule
+// would win over a kind's declaration (the drop area's transparent children),
+// the sheet repeats that declaration under the container's id.
 
 #include <QString>
 
