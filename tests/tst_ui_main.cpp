@@ -697,14 +697,16 @@ private slots:
         };
         pick = dir("Trip");
         answer_chooser();
-        emit ui.intake->choose_requested();
+        ui.choose_button->click(); // "Choose a folder…"
         QCOMPARE(title, QStringLiteral("Choose your photo folder"));
         QVERIFY(window.flow().report());
         QCOMPARE(window.flow().report()->root, path_of(dir("Trip")));
 
         pick.clear();
+        title.clear();
         answer_chooser();
-        emit ui.intake->choose_requested();
+        ui.change_button->click(); // "Change", the folder loaded
+        QCOMPARE(title, QStringLiteral("Choose your photo folder"));
         QCOMPARE(window.flow().report()->root, path_of(dir("Trip")));
         QCOMPARE(ui.folder_name->text(), QStringLiteral("Trip"));
         QVERIFY(m_boxes->seen.isEmpty());
@@ -1437,6 +1439,8 @@ private slots:
             chooser->setDirectory(dir("Other"));
             QMetaObject::invokeMethod(chooser, "accept");
         });
+        // Its buttons are disabled during a run; the intake's request stands
+        // for a chooser that opened as the run began.
         emit ui.intake->choose_requested();
         QVERIFY(saw_result_while_open);
         QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_DONE));
