@@ -9,6 +9,7 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QDeadlineTimer>
 #include <QTest>
 #include <atomic>
 #include <fstream>
@@ -519,7 +520,8 @@ void TestWorker::destroyed_while_running_finishes_its_folder()
                     return;
                 // Hold the first folder's renames until the destructor has asked the job to stop.
                 applying = true;
-                while (!w.cancelled())
+                const QDeadlineTimer give_up(60000); // a destructor that never asks fails below, not by hanging
+                while (!w.cancelled() && !give_up.hasExpired())
                     QThread::yieldCurrentThread();
             },
             Qt::DirectConnection);
