@@ -382,6 +382,8 @@ private slots:
     void live_run_is_left_alone();
     void hostile_journals_data();
     void hostile_journals();
+    void creation_times_kept_data();
+    void creation_times_kept();
 };
 
 void TestJournal::killed_then_recovered_data()
@@ -949,6 +951,42 @@ void TestJournal::hostile_journals()
     QVERIFY2(r.problems[0].contains(expected), qPrintable(r.problems[0]));
     QVERIFY(contents_of(folder) == before);
     QVERIFY(has_interrupted_run(folder));
+}
+
+void TestJournal::creation_times_kept_data()
+{
+    QTest::addColumn<double>("created"); // 0: a system whose creation times cannot be set again
+    QTest::newRow("a creation time") << 1689331200.25;
+    QTest::newRow("before 1970") << -86400.5;
+    QTest::newRow("none") << 0.0;
+}
+
+// Written where the system keeps creation times (Windows, macOS), read back
+// exactly; a journal without them (Linux, or one from before they were kept)
+// reads as none and holds together.
+void TestJournal::creation_times_kept()
+{
+    QFETCH(double, created);
+    Scratch scratch;
+    write_file(scratch.path / "IMG_0001.JPG", "the photo");
+    journal::Identity id;
+    QCOMPARE(journal::identify(scratch.path / "IMG_0001.JPG", id), 0);
+    QCOMPARE(id.created, 0.0); // Linux keeps a birth time, but it cannot be set
+    journal::Writer writer(scratch.path, journal::Kind::rename, QStringLiteral("0123abcd"));
+    QCOMPARE(writer.begin(), 0);
+    QCOMPARE(writer.add(QStringLiteral("IMG_0001.JPG"), QStringLiteral("__sorvane_0123abcd_0001.JPG"),
+                        QStringLiteral("0001_IMG_0001.JPG"), id, 1689401877.413259, created),
+             0);
+    QCOMPARE(writer.commit(), 0);
+    const std::string text = contents_of(scratch.path).at(".sorvane-journal.json");
+    QCOMPARE(text.find("\"created\"") != std::string::npos, created != 0.0);
+
+    const std::optional<journal::Contents> contents = journal::read(scratch.path);
+    QVERIFY(contents);
+    QCOMPARE(contents->fault, QString());
+    QCOMPARE(contents->entries.size(), size_t(1));
+    QCOMPARE(contents->entries[0].mtime, 1689401877.413259);
+    QCOMPARE(contents->entries[0].created, created);
 }
 
 int main(int argc, char** argv)
