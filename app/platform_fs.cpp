@@ -578,8 +578,19 @@ int rename_by_placeholder(const Path& from, const Path& to)
     if (!known)
         return _errno_or_io(); // cannot tell it is ours any more: left alone
     stop_point("placeholder");
-    if (::rename(from.c_str(), to.c_str()) == 0)
+    struct stat source;
+    const bool timed = ::lstat(from.c_str(), &source) == 0 && !S_ISLNK(source.st_mode);
+    if (::rename(from.c_str(), to.c_str()) == 0) {
+        // Some drivers (fusefat) keep the replaced entry's times, which are
+        // the placeholder's: the file gets its own back.
+        struct stat moved;
+        if (timed && ::lstat(to.c_str(), &moved) == 0
+            && (moved.st_mtim.tv_sec != source.st_mtim.tv_sec || moved.st_mtim.tv_nsec != source.st_mtim.tv_nsec)) {
+            const struct timespec times[2] = {source.st_atim, source.st_mtim};
+            ::utimensat(AT_FDCWD, to.c_str(), times, AT_SYMLINK_NOFOLLOW);
+        }
         return 0;
+    }
     const int code = _errno_or_io();
     struct stat there;
     if (::lstat(to.c_str(), &there) == 0 && there.st_dev == ours.st_dev && there.st_ino == ours.st_ino)
