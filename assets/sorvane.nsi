@@ -72,8 +72,11 @@ Function un.onInit
   Call un.WaitForSorvane
 FunctionEnd
 
-; The uninstaller runs from a copy of itself in %TEMP% ("~nsuA.tmp\Un_A.exe"),
+; The uninstaller runs from a copy of itself in %TEMP% ("~nsu1.tmp\Un.exe"),
 ; so that it can remove uninstall.exe; a running program cannot remove itself.
+; NSIS asks for its removal at the next restart, which needs administrator
+; rights (the list of such removals is the machine's) that this per-user
+; uninstaller does not have.
 ; Once this process has ended, a hidden command shell removes that copy and
 ; its folder, trying once a second for a minute, and touches nothing else.
 Function un.onUninstSuccess
