@@ -175,6 +175,22 @@ private slots:
         child.kill(); // TerminateProcess: no clean-up of any kind
         QVERIFY(child.waitForFinished(-1));
         QVERIFY(organizer::has_interrupted_run(folder));
+#ifdef _WIN32
+        // A rename's journal keeps each file's creation time as it was before
+        // the run; an undo puts back only what its record holds, which has none.
+        const std::optional<journal::Contents> contents = journal::read(folder);
+        QVERIFY(contents && !contents->entries.empty());
+        for (const journal::Entry& e : contents->entries) {
+            const int i = int(ORIGINALS.indexOf(paths::exact_text(e.old_name)));
+            QVERIFY(i >= 0);
+            if (run == QLatin1String("rename") && !under_wine())
+                QCOMPARE(e.created, double(original_times(i).created - 116444736000000000LL) / 1e7);
+            else if (run == QLatin1String("rename"))
+                QVERIFY(e.created != 0.0); // wine's stand-in for it
+            else
+                QCOMPARE(e.created, 0.0);
+        }
+#endif
 
         const organizer::RunResult recovered = organizer::recover(folder);
         QCOMPARE(recovered.problems, QStringList());
