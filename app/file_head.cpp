@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "file_head.h"
 
+#include "platform_fs.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -23,7 +25,8 @@ namespace {
 #ifdef _WIN32
 int open_read(const Path& path)
 {
-    return _wopen(path.c_str(), _O_RDONLY | _O_BINARY);
+    // The long form: the C library's own reading of a path stops at MAX_PATH.
+    return _wopen(platform_fs::long_path(path).c_str(), _O_RDONLY | _O_BINARY);
 }
 
 bool size_of(int fd, std::uint64_t& size)

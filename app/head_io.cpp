@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "head_io.h"
 
+#include "platform_fs.h"
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 #include <exiv2/error.hpp>
@@ -112,7 +114,11 @@ Exiv2::byte* HeadIo::mmap(bool isWriteable)
         throw Exiv2::Error(Exiv2::kerCallFailed, path(), "", "mmap");
     if (m_file.holds_whole_file())
         return const_cast<Exiv2::byte*>(m_file.head());
+#ifdef _WIN32
+    m_mapped = std::make_unique<Exiv2::FileIo>(platform_fs::long_path(m_file.path())); // no MAX_PATH limit
+#else
     m_mapped = std::make_unique<Exiv2::FileIo>(m_file.path().native());
+#endif
     if (m_mapped->open() != 0)
         throw Exiv2::Error(Exiv2::kerDataSourceOpenFailed, path(), "");
     Exiv2::byte* mapped = m_mapped->mmap(false);

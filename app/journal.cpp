@@ -12,7 +12,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <set>
 
 namespace journal {
@@ -90,6 +89,7 @@ int identify(const Path& path, Identity& out, bool* link)
     out.ino = head.id.inode;
     out.size = head.size;
     out.mtime = double(head.mtime_sec) + double(head.mtime_nsec) / 1e9;
+    out.created = head.has_created ? double(head.created_sec) + double(head.created_nsec) / 1e9 : 0.0;
     out.head = QCryptographicHash::hash(QByteArrayView(head.bytes.data(), qsizetype(head.bytes.size())),
                                         QCryptographicHash::Md5)
                    .toHex();
@@ -197,7 +197,7 @@ int Writer::begin()
 }
 
 int Writer::add(const QString& old_name, const QString& temp_name, const QString& new_name, const Identity& id,
-                double mtime)
+                double mtime, double created)
 {
     if (d->error)
         return d->error;
@@ -217,6 +217,10 @@ int Writer::add(const QString& old_name, const QString& temp_name, const QString
     d->text += id.head;
     d->text += "\", \"mtime\": ";
     d->text += json_number(mtime);
+    if (created != 0.0) {
+        d->text += ", \"created\": ";
+        d->text += json_number(created);
+    }
     d->text += "}";
     return _flush(false);
 }
@@ -265,14 +269,15 @@ QString _entry_fault(const QJsonValue& value, Kind kind, const QString& token, E
     if (!ok)
         return QStringLiteral("an entry without its inode");
     out = Entry{paths::from_exact_text(names[0]), paths::from_exact_text(names[1]), paths::from_exact_text(names[2]),
-                ino, std::nullopt, object.value(QLatin1String("mtime")).toDouble(0.0)};
+                ino, std::nullopt, object.value(QLatin1String("mtime")).toDouble(0.0),
+                object.value(QLatin1String("created")).toDouble(0.0)};
     const QJsonValue size = object.value(QLatin1String("size"));
     const QJsonValue head = object.value(QLatin1String("head"));
     if (size.isUndefined() && head.isUndefined())
         return {};
     if (!size.isDouble() || size.toDouble() < 0 || !head.isString() || head.toString().size() != 32)
         return QStringLiteral("an entry with a damaged identity");
-    out.identity = Identity{ino, qint64(size.toDouble()), out.mtime, head.toString().toLatin1()};
+    out.identity = Identity{ino, qint64(size.toDouble()), out.mtime, head.toString().toLatin1(), out.created};
     return {};
 }
 
@@ -295,15 +300,11 @@ std::optional<Contents> read(const Path& folder)
     platform_fs::Status st;
     if (platform_fs::status(_journal_path(folder), false, st) != 0 || !st.regular)
         return std::nullopt;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(_journal_path(folder), ec);
-    std::ifstream file(_journal_path(folder), std::ios::binary); // the exact bytes of the path, unlike QFile
-    if (ec || size > std::uintmax_t(MAX_JOURNAL_BYTES) || !file)
+    std::string bytes; // the exact bytes of the path, unlike QFile
+    if (platform_fs::read_small_file(_journal_path(folder), size_t(MAX_JOURNAL_BYTES), bytes) != 0)
         return std::nullopt;
-    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
-    file.read(bytes.data(), bytes.size());
-    bytes.truncate(file.gcount());
-    const QJsonDocument document = QJsonDocument::fromJson(bytes);
+    const QJsonDocument document
+        = QJsonDocument::fromJson(QByteArray(bytes.data(), qsizetype(bytes.size())));
     const QJsonObject top = document.object();
     const QString kind = top.value(QStringLiteral("journal")).toString();
     if (kind != QLatin1String("rename") && kind != QLatin1String("undo"))

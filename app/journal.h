@@ -84,6 +84,7 @@ struct Identity {
     std::int64_t size = 0;
     double mtime = 0.0;  // seconds since the Unix epoch
     QByteArray head;     // hexadecimal hash of the first HEAD_BYTES bytes
+    double created = 0.0; // creation time where it can be set again (Windows, macOS); else 0
 };
 inline constexpr std::size_t HEAD_BYTES = 4096;
 // The entry under `path` itself (a link: the link, and `link` set); 0 or the
@@ -105,10 +106,11 @@ public:
     Writer& operator=(const Writer&) = delete;
 
     int begin();
-    // Names as exact text (paths::exact_text); `mtime` the modification time
-    // the file has again under its old name (0: leave it).
+    // Names as exact text (paths::exact_text); `mtime` and `created` the
+    // modification and creation time the file has again under its old name
+    // (0: leave it).
     int add(const QString& old_name, const QString& temp_name, const QString& new_name, const Identity& id,
-            double mtime);
+            double mtime, double created = 0.0);
     int commit();
 
 private:
@@ -124,6 +126,7 @@ struct Entry {
     std::uint64_t ino = 0;
     std::optional<Identity> identity; // absent in a journal from before identities were kept
     double mtime = 0.0;
+    double created = 0.0; // 0 in a journal from before creation times were kept
 };
 
 struct Contents {

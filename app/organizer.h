@@ -212,6 +212,8 @@ void _copy_to_new_file(const Path& from, const Path& to);
 double _modification_time(const Path& path);
 // Access and modification time both set to `seconds` since the Unix epoch.
 void _set_access_and_modification_time(const Path& path, double seconds);
+// The creation time (Windows, macOS); a FileError elsewhere.
+void _set_creation_time(const Path& path, double seconds);
 // Eight lower-case hexadecimal digits of a fresh random UUID.
 QString _token();
 // "0007", "0042", "10000"

@@ -51,10 +51,16 @@ static QString _rename_what(const Path& from, const Path& to)
 void _copy_to_new_file(const Path& from, const Path& to)
 {
     // bFailIfExists: the copy never replaces; CopyFileW also carries the
-    // attributes and the modification time over.
-    if (CopyFileW(platform_fs::long_path(from).c_str(), platform_fs::long_path(to).c_str(), TRUE))
-        return;
-    const DWORD code = GetLastError();
+    // attributes and the modification time over. Windows gives a user no
+    // flush of a whole folder or disk, so each copy is flushed before it counts.
+    DWORD code = 0;
+    if (CopyFileW(platform_fs::long_path(from).c_str(), platform_fs::long_path(to).c_str(), TRUE)) {
+        code = DWORD(platform_fs::flush_copy(to));
+        if (code == 0)
+            return;
+    } else {
+        code = GetLastError();
+    }
     if (code != ERROR_FILE_EXISTS && code != ERROR_ALREADY_EXISTS)
         DeleteFileW(platform_fs::long_path(to).c_str()); // the target did not exist before: any part of it is ours
     throw _file_error(QStringLiteral("Could not copy %1 to %2").arg(_quoted(from), _quoted(to)), int(code));
@@ -203,7 +209,8 @@ void _rename_noreplace(const Path& from, const Path& to)
         throw _file_error(_rename_what(from, to), code);
 }
 
-void _set_access_and_modification_time(const Path& path, double seconds)
+// Seconds with their fraction handed to `set` as whole seconds and nanoseconds.
+static void _set_time(const Path& path, double seconds, int (*set)(const Path&, std::int64_t, long))
 {
     const QString what = QStringLiteral("Could not set the times of %1").arg(_quoted(path));
     const double whole = std::floor(seconds);
@@ -221,9 +228,19 @@ void _set_access_and_modification_time(const Path& path, double seconds)
         ++sec;
         nanoseconds -= 1000000000L;
     }
-    // Never through a link: the time goes on the entry in this folder.
-    if (const int code = platform_fs::set_times_nofollow(path, sec, nanoseconds))
+    if (const int code = set(path, sec, nanoseconds))
         throw _file_error(what, code);
+}
+
+void _set_access_and_modification_time(const Path& path, double seconds)
+{
+    // Never through a link: the time goes on the entry in this folder.
+    _set_time(path, seconds, platform_fs::set_times_nofollow);
+}
+
+void _set_creation_time(const Path& path, double seconds)
+{
+    _set_time(path, seconds, platform_fs::set_creation_time_nofollow);
 }
 
 // ---- choosing the copy folder
@@ -231,8 +248,8 @@ void _set_access_and_modification_time(const Path& path, double seconds)
 Path unique_folder(const Path& parent, const QString& name)
 {
     const auto taken = [](const Path& p) {
-        std::error_code ec;
-        return std::filesystem::exists(std::filesystem::symlink_status(p, ec));
+        platform_fs::Status st;
+        return platform_fs::status(p, false, st) == 0;
     };
     Path candidate = parent / paths::from_qstring(name);
     for (qint64 guard = 2; taken(candidate); ++guard)
@@ -299,12 +316,8 @@ RunResult apply_copy(const Plan& items, const Path& destination, bool fix_dates,
 {
     RunResult result;
     result.destination = destination;
-    std::error_code ec;
-    std::filesystem::create_directories(destination, ec);
-    if (!ec && !std::filesystem::is_directory(destination, ec) && !ec)
-        ec = std::make_error_code(std::errc::not_a_directory);
-    if (ec)
-        throw _file_error(QStringLiteral("Could not create the folder %1").arg(_quoted(destination)), ec.value());
+    if (const int code = platform_fs::make_folders(destination))
+        throw _file_error(QStringLiteral("Could not create the folder %1").arg(_quoted(destination)), code);
 
     int done = 0;
     for (const Item& item : items) {
@@ -416,7 +429,8 @@ bool _ready_file(StagedItem s, const QString& token, journal::Writer& writer,
         // A name that does not change is no rename: it goes in no journal and no record.
         s.unchanged = _new_name(s) == paths::exact_name(source);
         if (!s.unchanged)
-            code = writer.add(paths::exact_name(source), _temporary_name(s, token), _new_name(s), id, id.mtime);
+            code = writer.add(paths::exact_name(source), _temporary_name(s, token), _new_name(s), id, id.mtime,
+                              id.created);
         ready.push_back(s);
         return true;
     } catch (const FileError& error) {

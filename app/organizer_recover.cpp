@@ -31,14 +31,17 @@ void _remove_stray_journals(const Path& folder, bool with_content)
     // Left by a run cut off while it began its journal; never moved a file.
     static const QRegularExpression shape(
         QStringLiteral("\\A\\.sorvane-journal\\.json\\.[0-9a-f]{8}(\\.probe)?\\.tmp\\z"));
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const QString name = paths::exact_text(it->path().filename().native());
-        if (!name.startsWith(QLatin1Char('.')) || !shape.match(name).hasMatch())
-            continue;
+    std::vector<Path> strays;
+    platform_fs::list_folder(folder, [&](platform_fs::Entry&& entry) {
+        const QString name = paths::exact_text(entry.name);
+        if (!entry.folder && name.startsWith(QLatin1Char('.')) && shape.match(name).hasMatch())
+            strays.push_back(folder / entry.name);
+        return true;
+    });
+    for (const Path& stray : strays) {
         platform_fs::Head head;
-        if (platform_fs::read_head(it->path(), 1, head) == 0 && head.regular && (with_content || head.size == 0))
-            platform_fs::remove_file(it->path());
+        if (platform_fs::read_head(stray, 1, head) == 0 && head.regular && (with_content || head.size == 0))
+            platform_fs::remove_file(stray);
     }
 }
 
@@ -257,20 +260,25 @@ void _settle_records(const Path& folder, const journal::Contents& contents)
     platform_fs::remove_file(_undo_record_temporary(folder, contents.token));
 }
 
-// Gives every placed file its modification time from before the run back.
+// Gives every placed file its modification time (and creation time, where
+// the journal has one) from before the run back.
 void _restore_times(const std::vector<Found>& found, const Path& folder, RunResult& result)
 {
     for (const Found& f : found) {
-        if (f.blocked || f.entry->mtime == 0.0 || f.where != Where::old_name)
+        const journal::Entry& e = *f.entry;
+        if (f.blocked || f.where != Where::old_name || (e.mtime == 0.0 && e.created == 0.0))
             continue;
-        const Path path = folder / f.entry->old_name;
+        const Path path = folder / e.old_name;
         journal::Identity now;
-        if (journal::identify(path, now) != 0 || now.mtime == f.entry->mtime)
+        if (journal::identify(path, now) != 0)
             continue;
         try {
-            _set_access_and_modification_time(path, f.entry->mtime);
+            if (e.mtime != 0.0 && now.mtime != e.mtime)
+                _set_access_and_modification_time(path, e.mtime);
+            if (e.created != 0.0 && now.created != e.created)
+                _set_creation_time(path, e.created);
         } catch (const FileError& error) {
-            result.problems << _text(f.entry->old_name) + QStringLiteral(": ") + error.error_text();
+            result.problems << _text(e.old_name) + QStringLiteral(": ") + error.error_text();
         }
     }
 }

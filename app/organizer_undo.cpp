@@ -14,7 +14,6 @@
 #include <QJsonObject>
 #include <cerrno>
 #include <functional>
-#include <fstream>
 
 namespace organizer {
 
@@ -191,8 +190,8 @@ int write_undo_record(const Path& folder, const std::vector<UndoEntry>& entries,
 
 bool has_undo(const Path& folder)
 {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(folder / paths::from_qstring(config::UNDO_FILENAME), ec);
+    platform_fs::Status st;
+    return platform_fs::status(folder / paths::from_qstring(config::UNDO_FILENAME), true, st) == 0 && st.regular;
 }
 
 // ---- reading
@@ -200,20 +199,14 @@ bool has_undo(const Path& folder)
 std::optional<QJsonArray> _read_undo_record(const Path& folder)
 {
     const Path record = folder / paths::from_qstring(config::UNDO_FILENAME);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(record, ec))
+    if (!has_undo(folder))
         return std::nullopt;
-    const auto size = std::filesystem::file_size(record, ec);
-    if (ec || size > std::uintmax_t(detail::MAX_UNDO_RECORD_BYTES))
+    std::string text;
+    if (platform_fs::read_small_file(record, size_t(detail::MAX_UNDO_RECORD_BYTES), text) != 0)
         return std::nullopt;
-    std::ifstream file(record, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    QByteArray bytes(qsizetype(size) + 1, Qt::Uninitialized);
-    file.read(bytes.data(), bytes.size());
-    bytes.truncate(file.gcount()); // a record that grew meanwhile shows as too long
+    const QByteArray bytes(text.data(), qsizetype(text.size()));
     // Qt's reader skips a byte-order mark; the record must not have one.
-    if (bytes.size() > detail::MAX_UNDO_RECORD_BYTES || bytes.startsWith("\xEF\xBB\xBF"))
+    if (bytes.startsWith("\xEF\xBB\xBF"))
         return std::nullopt;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);

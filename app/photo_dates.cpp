@@ -5,6 +5,7 @@
 #include "exif_walk.h"
 #include "file_head.h"
 #include "head_io.h"
+#include "platform_fs.h"
 
 // exiv2 0.27 still hands out std::auto_ptr.
 #pragma GCC diagnostic push
@@ -28,6 +29,8 @@
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace photo_dates {
 
@@ -156,10 +159,27 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 File open_read(const Path& path)
 {
 #ifdef _WIN32
-    return File(_wfopen(path.c_str(), L"rb"));
+    // The long form: the C library's own reading of a path stops at MAX_PATH.
+    return File(_wfopen(platform_fs::long_path(path).c_str(), L"rb"));
 #else
     return File(std::fopen(path.c_str(), "rb"));
 #endif
+}
+
+// The size of the open file (no second lookup of its path).
+bool size_of(std::FILE* fh, std::uint64_t& size)
+{
+#ifdef _WIN32
+    struct _stati64 st;
+    if (_fstati64(_fileno(fh), &st) != 0 || st.st_size < 0)
+        return false;
+#else
+    struct stat st;
+    if (::fstat(::fileno(fh), &st) != 0 || st.st_size < 0)
+        return false;
+#endif
+    size = std::uint64_t(st.st_size);
+    return true;
 }
 
 bool seek_to(std::FILE* fh, std::uint64_t pos)
@@ -757,9 +777,8 @@ MaybeTime _read_open_file(const Path& path, Read read)
 {
     try {
         const File f = open_read(path);
-        std::error_code ec;
-        const std::uint64_t size = std::filesystem::file_size(path, ec);
-        if (!f || ec)
+        std::uint64_t size = 0;
+        if (!f || !size_of(f.get(), size))
             return std::nullopt;
         return read(f.get(), size);
     } catch (...) {

@@ -27,6 +27,7 @@
 #endif
 #ifdef __APPLE__
 #include <stdio.h> // renamex_np
+#include <sys/attr.h> // setattrlist
 #define st_atim st_atimespec
 #define st_mtim st_mtimespec
 #endif
@@ -70,6 +71,22 @@ static int _last_error()
 {
     const DWORD code = GetLastError();
     return code ? int(code) : int(ERROR_GEN_FAILURE);
+}
+
+// A FILETIME as seconds and nanoseconds since the Unix epoch (floored, so that
+// a moment before 1970 keeps a fraction between 0 and 1).
+static void _split_ticks(const FILETIME& time, std::int64_t& seconds, long& nanoseconds)
+{
+    const long long ticks = (long long)((ULONGLONG(time.dwHighDateTime) << 32) | time.dwLowDateTime)
+        - 116444736000000000LL;
+    long long whole = ticks / 10000000LL;
+    long long rest = ticks % 10000000LL;
+    if (rest < 0) {
+        --whole;
+        rest += 10000000LL;
+    }
+    seconds = whole;
+    nanoseconds = long(rest) * 100;
 }
 
 std::wstring long_path(const Path& path)
@@ -135,6 +152,24 @@ int remove_empty_folder(const Path& folder)
     return RemoveDirectoryW(long_path(folder).c_str()) ? 0 : _last_error();
 }
 
+int make_folders(const Path& folder)
+{
+    const std::wstring full = long_path(folder);
+    if (CreateDirectoryW(full.c_str(), nullptr))
+        return 0;
+    const int code = _last_error();
+    if (code == ERROR_ALREADY_EXISTS) {
+        const DWORD attributes = GetFileAttributesW(full.c_str());
+        return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) ? 0 : ERROR_DIRECTORY;
+    }
+    const Path parent = folder.parent_path();
+    if (code != ERROR_PATH_NOT_FOUND || parent.empty() || parent == folder)
+        return code;
+    if (const int above = make_folders(parent))
+        return above;
+    return CreateDirectoryW(full.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS ? 0 : _last_error();
+}
+
 int status(const Path& path, bool follow, Status& out)
 {
     const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (follow ? 0 : FILE_FLAG_OPEN_REPARSE_POINT);
@@ -177,16 +212,31 @@ int probe_rename_method(const Path& file, const Path& spare, RenameMethod& out)
 
 int sync_file_system(const Path& folder)
 {
-    // A volume flush needs rights a user lacks; each copy's own flush is left to CopyFileW.
+    // FlushFileBuffers on the volume needs administrator rights, and a folder's
+    // handle flushes only the folder's own entries: flush_copy does the work.
     (void)folder;
     return 0;
 }
 
+int flush_copy(const Path& path)
+{
+    // GENERIC_WRITE is what FlushFileBuffers asks of the handle; the data and
+    // the file's metadata reach the disk, as fsync does.
+    const HANDLE h = CreateFileW(long_path(path).c_str(), GENERIC_WRITE,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return _last_error();
+    const int code = FlushFileBuffers(h) ? 0 : _last_error();
+    CloseHandle(h);
+    return code;
+}
+
 int read_head(const Path& path, std::size_t max, Head& out)
 {
-    const HANDLE h = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                 nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
-                                 nullptr);
+    const HANDLE h = CreateFileW(long_path(path).c_str(), GENERIC_READ,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return _last_error();
     BY_HANDLE_FILE_INFORMATION info;
@@ -199,11 +249,9 @@ int read_head(const Path& path, std::size_t max, Head& out)
         if (!out.link && !out.regular)
             code = NOT_A_FILE_FOLDER;
         out.size = std::int64_t((std::uint64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
-        const long long ticks = (long long)((ULONGLONG(info.ftLastWriteTime.dwHighDateTime) << 32)
-                                            | info.ftLastWriteTime.dwLowDateTime)
-            - 116444736000000000LL;
-        out.mtime_sec = ticks / 10000000LL;
-        out.mtime_nsec = long(ticks % 10000000LL) * 100;
+        _split_ticks(info.ftLastWriteTime, out.mtime_sec, out.mtime_nsec);
+        out.has_created = true;
+        _split_ticks(info.ftCreationTime, out.created_sec, out.created_nsec);
     }
     if (!code && out.regular) {
         out.bytes.resize(max);
@@ -211,6 +259,36 @@ int read_head(const Path& path, std::size_t max, Head& out)
         if (!ReadFile(h, out.bytes.data(), DWORD(max), &got, nullptr))
             code = _last_error();
         out.bytes.resize(got);
+    }
+    CloseHandle(h);
+    return code;
+}
+
+const int FILE_TOO_LARGE = ERROR_FILE_TOO_LARGE;
+
+int read_small_file(const Path& path, std::size_t max, std::string& out)
+{
+    const HANDLE h = CreateFileW(long_path(path).c_str(), GENERIC_READ,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return _last_error();
+    out.clear();
+    int code = 0;
+    char buffer[65536];
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(h, buffer, DWORD(sizeof buffer), &got, nullptr)) {
+            code = _last_error();
+            break;
+        }
+        if (got == 0)
+            break;
+        if (out.size() + got > max) {
+            code = FILE_TOO_LARGE;
+            break;
+        }
+        out.append(buffer, got);
     }
     CloseHandle(h);
     return code;
@@ -291,7 +369,9 @@ int remove_file(const Path& path)
     return DeleteFileW(long_path(path).c_str()) ? 0 : _last_error();
 }
 
-int set_times_nofollow(const Path& path, std::int64_t seconds, long nanoseconds)
+// The entry itself (never what a link names) gets `time` as its creation
+// time, its access and modification time, or both: a null pointer leaves one.
+static int _set_file_time(const Path& path, std::int64_t seconds, long nanoseconds, bool creation, bool access_write)
 {
     constexpr long long UNIX_EPOCH_TICKS = 116444736000000000LL;
     const long long ticks = UNIX_EPOCH_TICKS + seconds * 10000000LL + nanoseconds / 100;
@@ -303,10 +383,21 @@ int set_times_nofollow(const Path& path, std::int64_t seconds, long nanoseconds)
                                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return _last_error();
-    const bool ok = SetFileTime(h, nullptr, &time, &time) != 0;
+    const FILETIME* both = access_write ? &time : nullptr;
+    const bool ok = SetFileTime(h, creation ? &time : nullptr, both, both) != 0;
     const int code = ok ? 0 : _last_error();
     CloseHandle(h);
     return code;
+}
+
+int set_times_nofollow(const Path& path, std::int64_t seconds, long nanoseconds)
+{
+    return _set_file_time(path, seconds, nanoseconds, false, true);
+}
+
+int set_creation_time_nofollow(const Path& path, std::int64_t seconds, long nanoseconds)
+{
+    return _set_file_time(path, seconds, nanoseconds, true, false);
 }
 
 int sync_folder(const Path& folder)
@@ -487,8 +578,19 @@ int rename_by_placeholder(const Path& from, const Path& to)
     if (!known)
         return _errno_or_io(); // cannot tell it is ours any more: left alone
     stop_point("placeholder");
-    if (::rename(from.c_str(), to.c_str()) == 0)
+    struct stat source;
+    const bool timed = ::lstat(from.c_str(), &source) == 0 && !S_ISLNK(source.st_mode);
+    if (::rename(from.c_str(), to.c_str()) == 0) {
+        // Some drivers (fusefat) keep the replaced entry's times, which are
+        // the placeholder's: the file gets its own back.
+        struct stat moved;
+        if (timed && ::lstat(to.c_str(), &moved) == 0
+            && (moved.st_mtim.tv_sec != source.st_mtim.tv_sec || moved.st_mtim.tv_nsec != source.st_mtim.tv_nsec)) {
+            const struct timespec times[2] = {source.st_atim, source.st_mtim};
+            ::utimensat(AT_FDCWD, to.c_str(), times, AT_SYMLINK_NOFOLLOW);
+        }
         return 0;
+    }
     const int code = _errno_or_io();
     struct stat there;
     if (::lstat(to.c_str(), &there) == 0 && there.st_dev == ours.st_dev && there.st_ino == ours.st_ino)
@@ -510,6 +612,28 @@ int set_times_nofollow(const Path& path, std::int64_t seconds, long nanoseconds)
 {
     const struct timespec times[2] = {{time_t(seconds), nanoseconds}, {time_t(seconds), nanoseconds}};
     return ::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : _errno_or_io();
+}
+
+int set_creation_time_nofollow(const Path& path, std::int64_t seconds, long nanoseconds)
+{
+#ifdef __APPLE__
+    struct attrlist list {};
+    list.bitmapcount = ATTR_BIT_MAP_COUNT;
+    list.commonattr = ATTR_CMN_CRTIME;
+    struct timespec created{time_t(seconds), nanoseconds};
+    return ::setattrlist(path.c_str(), &list, &created, sizeof created, FSOPT_NOFOLLOW) == 0 ? 0 : _errno_or_io();
+#else
+    (void)path;
+    (void)seconds;
+    (void)nanoseconds;
+    return ENOTSUP; // Linux keeps a birth time but offers no way to set it
+#endif
+}
+
+int flush_copy(const Path& path)
+{
+    (void)path;
+    return 0;
 }
 
 int list_folder(const Path& folder, const std::function<bool(Entry&&)>& visit)
@@ -549,6 +673,23 @@ int list_folder(const Path& folder, const std::function<bool(Entry&&)>& visit)
 int remove_empty_folder(const Path& folder)
 {
     return ::rmdir(folder.c_str()) == 0 ? 0 : _errno_or_io();
+}
+
+int make_folders(const Path& folder)
+{
+    if (::mkdir(folder.c_str(), 0777) == 0)
+        return 0;
+    const int code = _errno_or_io();
+    if (code == EEXIST) {
+        struct stat st;
+        return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+    }
+    const Path parent = folder.parent_path();
+    if (code != ENOENT || parent.empty() || parent == folder)
+        return code;
+    if (const int above = make_folders(parent))
+        return above;
+    return ::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST ? 0 : _errno_or_io();
 }
 
 int sync_folder(const Path& folder)
@@ -640,7 +781,40 @@ int read_head(const Path& path, std::size_t max, Head& out)
     out.size = std::int64_t(st.st_size);
     out.mtime_sec = std::int64_t(st.st_mtim.tv_sec);
     out.mtime_nsec = long(st.st_mtim.tv_nsec);
+#ifdef __APPLE__
+    out.has_created = true;
+    out.created_sec = std::int64_t(st.st_birthtimespec.tv_sec);
+    out.created_nsec = long(st.st_birthtimespec.tv_nsec);
+#endif
     return 0;
+}
+
+const int FILE_TOO_LARGE = EFBIG;
+
+int read_small_file(const Path& path, std::size_t max, std::string& out)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return _errno_or_io();
+    out.clear();
+    int code = 0;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            code = _errno_or_io();
+        if (n <= 0)
+            break;
+        if (out.size() + size_t(n) > max) {
+            code = FILE_TOO_LARGE;
+            break;
+        }
+        out.append(buffer, size_t(n));
+    }
+    ::close(fd);
+    return code;
 }
 
 const int LOCK_BUSY = EWOULDBLOCK;

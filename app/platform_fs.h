@@ -60,6 +60,9 @@ int remove_file(const Path& path);
 // Sets access and modification time of the entry itself, never of what a link
 // names.
 int set_times_nofollow(const Path& path, std::int64_t seconds, long nanoseconds);
+// Sets the creation time of the entry itself where the system keeps one that
+// can be set (Windows, macOS); elsewhere ENOTSUP.
+int set_creation_time_nofollow(const Path& path, std::int64_t seconds, long nanoseconds);
 
 // One entry of a folder as the listing gave it, without following a link.
 struct Entry {
@@ -72,6 +75,9 @@ struct Entry {
 // read. On Windows this reads through FindFirstFileExW on the long form of the
 // path, so that no MAX_PATH limit of the C library applies.
 int list_folder(const Path& folder, const std::function<bool(Entry&&)>& visit);
+// Creates the folder and any missing folder above it; one that exists is fine,
+// anything else under a name on the way is an error (ENOTDIR, ERROR_DIRECTORY).
+int make_folders(const Path& folder);
 // Removes the folder when it is empty; fails (ENOTEMPTY, ERROR_DIR_NOT_EMPTY) otherwise.
 int remove_empty_folder(const Path& folder);
 
@@ -85,8 +91,18 @@ std::wstring long_path(const Path& path);
 // Makes the folder's entries (renames, new and removed names) durable.
 int sync_folder(const Path& folder);
 // Makes everything written to the file system that holds `folder` durable, in
-// one call (syncfs on Linux); the end of a folder's copies.
+// one call (syncfs on Linux); the end of a folder's copies. Windows offers a
+// user no such call (a volume's flush needs administrator rights): there each
+// copy is flushed on its own (flush_copy) and this does nothing.
 int sync_file_system(const Path& folder);
+// Windows: flushes one finished copy's data and metadata to the disk. Elsewhere
+// nothing: sync_file_system covers the folder.
+int flush_copy(const Path& path);
+
+// The whole content of a small file (a link is followed). FILE_TOO_LARGE when
+// it holds more than `max` bytes; on Windows read through the long form of the path.
+int read_small_file(const Path& path, std::size_t max, std::string& out);
+extern const int FILE_TOO_LARGE;
 
 // What identifies a file without its inode, read in one go: its size, its
 // modification time and its first bytes (for a link, the text it holds).
@@ -97,6 +113,9 @@ struct Head {
     std::int64_t size = 0;
     std::int64_t mtime_sec = 0;
     long mtime_nsec = 0;
+    bool has_created = false; // only where creation times can be set again (Windows, macOS)
+    std::int64_t created_sec = 0;
+    long created_nsec = 0;
     std::string bytes;
 };
 // The entry itself, never what a link names; a folder or other kind is ENOENT-like

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "winfiles.h"
 
+#include "platform_fs.h"
 #include "winfiles_win32.h"
 
 #include <QDir>
@@ -46,9 +47,10 @@ bool set_file_dates(const Path& path, const LocalDateTime& taken)
     const std::int64_t seconds = taken.epoch_seconds();
 #ifdef _WIN32
     const detail::FILETIME when = _to_filetime(seconds, taken.microsecond);
-    if (!_set_access_and_write_time(path.c_str(), when))
+    const std::wstring file = platform_fs::long_path(path); // no MAX_PATH limit
+    if (!_set_access_and_write_time(file.c_str(), when))
         return false;
-    return _set_creation_and_write_time(path.c_str(), when);
+    return _set_creation_and_write_time(file.c_str(), when);
 #else
     const timespec moment{time_t(seconds), long(taken.microsecond) * 1000};
     const timespec times[2] = {moment, moment};
@@ -59,7 +61,7 @@ bool set_file_dates(const Path& path, const LocalDateTime& taken)
 void hide_file(const Path& path)
 {
 #ifdef _WIN32
-    _set_hidden(path.c_str());
+    _set_hidden(platform_fs::long_path(path).c_str());
 #else
     (void)path;
 #endif

@@ -72,6 +72,23 @@ Function un.onInit
   Call un.WaitForSorvane
 FunctionEnd
 
+; The uninstaller runs from a copy of itself in %TEMP% ("~nsu1.tmp\Un.exe"),
+; so that it can remove uninstall.exe; a running program cannot remove itself.
+; NSIS asks for its removal at the next restart, which needs administrator
+; rights (the list of such removals is the machine's) that this per-user
+; uninstaller does not have.
+; Once this process has ended, a hidden command shell removes that copy and
+; its folder, trying once a second for a minute, and touches nothing else.
+Function un.onUninstSuccess
+  StrCpy $0 "$TEMP\~nsu"
+  StrLen $1 $0
+  StrCpy $2 "$EXEDIR" $1
+  ${If} $2 == $0
+    SetOutPath "$TEMP" ; the shell's own folder could not be removed
+    Exec `"$SYSDIR\cmd.exe" /d /s /c "for /l %i in (1,1,60) do @(ping -n 2 127.0.0.1 >nul & del /f /q "$EXEPATH" 2>nul & rmdir "$EXEDIR" 2>nul & if not exist "$EXEDIR" exit)"`
+  ${EndIf}
+FunctionEnd
+
 ; $var = 1 when the key does not exist yet (this install makes it), else 0;
 ; an earlier install's record (value `flag`) is kept.
 !macro NOTE_KEY_MADE key flag var

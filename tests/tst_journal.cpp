@@ -21,11 +21,13 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
@@ -82,7 +84,9 @@ QString listing(const Files& files)
 // With twins, two of them have a second file of their stem (a shot of two
 // files that share one number), fourteen files in all. An exFAT disk takes
 // only UTF-8 names.
-Files make_fixture(const Path& folder, bool twins = false, bool utf8_only = false)
+// One name is non-UTF-8 (a Latin-1 byte), or UTF-8 where the disk wants it, or
+// ASCII where the disk takes nothing else (fusefat).
+Files make_fixture(const Path& folder, bool twins = false, bool utf8_only = false, bool ascii_only = false)
 {
     Files files;
     if (twins) {
@@ -93,7 +97,7 @@ Files make_fixture(const Path& folder, bool twins = false, bool utf8_only = fals
     for (int i = 1; i <= 10; ++i)
         files[QStringLiteral("%1_Photo.jpg").arg(i, 4, 10, QLatin1Char('0')).toStdString()] =
             "photo " + std::to_string(i) + std::string(size_t(i) * 100, char('a' + i));
-    files[utf8_only ? "caf\xc3\xa9.jpg" : "caf\xe9.jpg"] = "latin-1 name";
+    files[ascii_only ? "cafe.jpg" : utf8_only ? "caf\xc3\xa9.jpg" : "caf\xe9.jpg"] = "latin-1 name";
     long n = 0;
     for (const auto& [name, content] : files) {
         write_file(folder / name, content);
@@ -129,21 +133,24 @@ struct ShmScratch {
     }
 };
 
-// An exFAT disk image on a loop device, mounted through FUSE, as an SD card
-// or a USB drive is; remount() unmounts it and mounts it again, after which
-// the driver has numbered its files afresh.
-class ExfatDisk {
+// A disk image on a loop device, mounted through FUSE as an SD card or a USB
+// drive is: exFAT (exfat-fuse), NTFS (ntfs-3g) or FAT32 (fusefat). remount()
+// unmounts it and mounts it again, after which a FAT or exFAT driver has
+// numbered its files afresh.
+class FuseDisk {
 public:
-    ExfatDisk()
+    explicit FuseDisk(const QString& kind) : m_kind(kind)
     {
         if (::geteuid() != 0) {
-            m_reason = QStringLiteral("mounting an exFAT image needs root");
+            m_reason = QStringLiteral("mounting a %1 image needs root").arg(kind);
             return;
         }
-        if (QStandardPaths::findExecutable("mount.exfat-fuse", {"/usr/sbin", "/sbin"}).isEmpty()
-            || QStandardPaths::findExecutable("mkfs.exfat", {"/usr/sbin", "/sbin"}).isEmpty()) {
-            m_reason = QStringLiteral("mount.exfat-fuse or mkfs.exfat is not installed (packages exfat-fuse, exfatprogs)");
-            return;
+        const Tools tools = _tools();
+        for (const QString& program : {tools.mkfs.first(), tools.mount.first()}) {
+            if (QStandardPaths::findExecutable(program, {"/usr/sbin", "/sbin", "/usr/bin"}).isEmpty()) {
+                m_reason = QStringLiteral("%1 is not installed (packages %2)").arg(program, tools.packages);
+                return;
+            }
         }
         const QString image = m_dir.filePath("disk.img");
         QFile file(image);
@@ -161,15 +168,15 @@ public:
             m_reason = QStringLiteral("no loop device here");
             return;
         }
-        if (quiet("mkfs.exfat", {m_device}) != 0) {
-            m_reason = QStringLiteral("mkfs.exfat failed");
+        if (quiet(tools.mkfs.first(), tools.mkfs.mid(1) << m_device) != 0) {
+            m_reason = QStringLiteral("%1 failed").arg(tools.mkfs.first());
             return;
         }
         m_mounted = mount();
         if (!m_mounted)
-            m_reason = QStringLiteral("mount.exfat-fuse failed (no FUSE here?)");
+            m_reason = QStringLiteral("%1 failed (no FUSE here?)").arg(tools.mount.first());
     }
-    ~ExfatDisk()
+    ~FuseDisk()
     {
         if (m_mounted)
             quiet("umount", {mount_point()});
@@ -186,8 +193,21 @@ public:
     }
 
 private:
+    struct Tools {
+        QStringList mkfs;  // the program and its options; the device follows
+        QStringList mount; // the program and its options; the device and the mount point follow
+        QString packages;
+    };
+    Tools _tools() const
+    {
+        if (m_kind == QLatin1String("NTFS"))
+            return {{"mkfs.ntfs", "-F", "-Q"}, {"ntfs-3g"}, "ntfs-3g"};
+        if (m_kind == QLatin1String("FAT32")) // fusefat writes only when asked to
+            return {{"mkfs.vfat", "-F", "32"}, {"fusefat", "-o", "rw+"}, "fusefat, dosfstools"};
+        return {{"mkfs.exfat"}, {"mount.exfat-fuse", "-o", "nonempty"}, "exfat-fuse, exfatprogs"};
+    }
     QString mount_point() const { return m_dir.filePath("mnt"); }
-    bool mount() { return quiet("mount.exfat-fuse", {"-o", "nonempty", m_device, mount_point()}) == 0; }
+    bool mount() { return quiet(_tools().mount.first(), _tools().mount.mid(1) << m_device << mount_point()) == 0; }
     static int quiet(const QString& program, const QStringList& arguments)
     {
         QProcess process;
@@ -196,6 +216,7 @@ private:
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 
+    QString m_kind;
     QTemporaryDir m_dir;
     QString m_device;
     bool m_mounted = false;
@@ -340,6 +361,24 @@ QString run_child(const char* mode, const Path& folder, bool placeholder = false
 
 // Every file of the fixture is under one of the names its run may give it: the
 // folder holds nothing but those files (under any names) and the run's hidden files.
+// The files whose modification time is not what it was, "name: before → after".
+QString time_changes(const std::map<std::string, std::pair<long, long>>& before,
+                     const std::map<std::string, std::pair<long, long>>& after)
+{
+    QStringList changes;
+    for (const auto& [name, time] : after) {
+        const auto was = before.find(name);
+        if (was == before.end() || was->second != time)
+            changes << QStringLiteral("%1: %2.%3 → %4.%5")
+                           .arg(QString::fromStdString(name))
+                           .arg(was == before.end() ? -1 : was->second.first)
+                           .arg(was == before.end() ? 0 : was->second.second)
+                           .arg(time.first)
+                           .arg(time.second);
+    }
+    return changes.join(QStringLiteral(", "));
+}
+
 bool all_findable(const Path& folder, const Files& fixture)
 {
     std::multiset<std::string> expected;
@@ -374,14 +413,16 @@ private slots:
     void rename_by_placeholder();
     void nothing_to_recover();
     void recovery_leaves_a_replaced_file();
-    void killed_on_exfat_then_remounted_data();
-    void killed_on_exfat_then_remounted();
+    void killed_on_a_fuse_disk_then_remounted_data();
+    void killed_on_a_fuse_disk_then_remounted();
     void run_sequences_data();
     void run_sequences();
     void undo_with_a_locked_file();
     void live_run_is_left_alone();
     void hostile_journals_data();
     void hostile_journals();
+    void creation_times_kept_data();
+    void creation_times_kept();
 };
 
 void TestJournal::killed_then_recovered_data()
@@ -737,29 +778,49 @@ void TestJournal::recovery_leaves_a_replaced_file()
     QVERIFY(!has_interrupted_run(folder));
 }
 
-void TestJournal::killed_on_exfat_then_remounted_data()
+void TestJournal::killed_on_a_fuse_disk_then_remounted_data()
 {
+    QTest::addColumn<QString>("disk");
     QTest::addColumn<bool>("undo");
     QTest::addColumn<QString>("stop");
-    // exFAT has neither a no-replace rename nor hard links: every move goes
-    // by way of a placeholder (two for the journal's probe, one to put it in
-    // place, then one per move).
-    for (const char* stop : {"journal-written:1", "placeholder:3", "placeholder:9", "staged:12", "placeholder:20",
-                             "renamed:12", "record-written:1"})
-        QTest::newRow(qPrintable(QStringLiteral("rename: %1").arg(stop))) << false << stop;
-    for (const char* stop : {"placeholder:5", "undo-staged:7", "placeholder:20", "undo-renamed:7"})
-        QTest::newRow(qPrintable(QStringLiteral("undo: %1").arg(stop))) << true << stop;
+    // exFAT and FAT32 have neither a no-replace rename nor hard links: every
+    // move goes by way of a placeholder (two for the journal's probe, one to
+    // put it in place, then one per move).
+    for (const char* disk : {"exFAT", "FAT32"}) {
+        for (const char* stop : {"journal-written:1", "placeholder:3", "placeholder:9", "staged:12", "placeholder:20",
+                                 "renamed:12", "record-written:1"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, rename: %2").arg(disk, stop))) << disk << false << stop;
+        for (const char* stop : {"placeholder:5", "undo-staged:7", "placeholder:20", "undo-renamed:7"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, undo: %2").arg(disk, stop))) << disk << true << stop;
+    }
+    // ntfs-3g has hard links but no no-replace rename: every move is a link and an unlink.
+    for (const char* stop : {"journal-written:1", "staged:5", "staged:12", "renamed:6", "record-written:1"})
+        QTest::newRow(qPrintable(QStringLiteral("NTFS, rename: %1").arg(stop))) << "NTFS" << false << stop;
+    for (const char* stop : {"undo-staged:7", "undo-renamed:7"})
+        QTest::newRow(qPrintable(QStringLiteral("NTFS, undo: %1").arg(stop))) << "NTFS" << true << stop;
 }
 
-void TestJournal::killed_on_exfat_then_remounted()
+void TestJournal::killed_on_a_fuse_disk_then_remounted()
 {
+    QFETCH(QString, disk);
     QFETCH(bool, undo);
     QFETCH(QString, stop);
-    ExfatDisk disk;
-    if (!disk.mounted())
-        QSKIP(qPrintable(disk.reason()));
-    const Path folder = disk.path();
-    const Files fixture = make_fixture(folder, false, true);
+    // fusefat reads a FAT time with the local zone's offset and writes one
+    // without it: in UTC, where the two agree, times can be compared.
+    const QByteArray zone = qgetenv("TZ");
+    const auto restore_zone = qScopeGuard([&zone] {
+        qputenv("TZ", zone);
+        ::tzset();
+    });
+    if (disk == QLatin1String("FAT32")) {
+        qputenv("TZ", "UTC");
+        ::tzset();
+    }
+    FuseDisk fuse_disk(disk);
+    if (!fuse_disk.mounted())
+        QSKIP(qPrintable(fuse_disk.reason()));
+    const Path folder = fuse_disk.path();
+    const Files fixture = make_fixture(folder, false, true, disk == QLatin1String("FAT32"));
     const auto times = times_of(folder);
     if (undo)
         QVERIFY(run_child("rename", folder).startsWith("processed=12 skipped=0 undo_written=1"));
@@ -767,17 +828,17 @@ void TestJournal::killed_on_exfat_then_remounted()
     Child child(undo ? "undo" : "rename", folder, stop.toStdString());
     QVERIFY2(child.stopped(), "the child ended before its stop point");
     child.kill_now();
-    QVERIFY(disk.remount());
+    QVERIFY(fuse_disk.remount());
 
     QVERIFY(has_interrupted_run(folder));
     QVERIFY2(all_findable(folder, fixture), qPrintable(listing(contents_of(folder))));
     const RunResult r = recover(folder);
     QVERIFY2(r.problems.isEmpty(), qPrintable(r.problems.join('\n')));
     QVERIFY(!has_interrupted_run(folder));
-    QVERIFY(disk.remount()); // what recovery did is on the disk
+    QVERIFY(fuse_disk.remount()); // what recovery did is on the disk
     QCOMPARE(listing(contents_of(folder)), listing(fixture));
     QVERIFY(contents_of(folder) == fixture);
-    QVERIFY(times_of(folder) == times);
+    QVERIFY2(times_of(folder) == times, qPrintable(time_changes(times, times_of(folder))));
 }
 
 void TestJournal::run_sequences_data()
@@ -949,6 +1010,42 @@ void TestJournal::hostile_journals()
     QVERIFY2(r.problems[0].contains(expected), qPrintable(r.problems[0]));
     QVERIFY(contents_of(folder) == before);
     QVERIFY(has_interrupted_run(folder));
+}
+
+void TestJournal::creation_times_kept_data()
+{
+    QTest::addColumn<double>("created"); // 0: a system whose creation times cannot be set again
+    QTest::newRow("a creation time") << 1689331200.25;
+    QTest::newRow("before 1970") << -86400.5;
+    QTest::newRow("none") << 0.0;
+}
+
+// Written where the system keeps creation times (Windows, macOS), read back
+// exactly; a journal without them (Linux, or one from before they were kept)
+// reads as none and holds together.
+void TestJournal::creation_times_kept()
+{
+    QFETCH(double, created);
+    Scratch scratch;
+    write_file(scratch.path / "IMG_0001.JPG", "the photo");
+    journal::Identity id;
+    QCOMPARE(journal::identify(scratch.path / "IMG_0001.JPG", id), 0);
+    QCOMPARE(id.created, 0.0); // Linux keeps a birth time, but it cannot be set
+    journal::Writer writer(scratch.path, journal::Kind::rename, QStringLiteral("0123abcd"));
+    QCOMPARE(writer.begin(), 0);
+    QCOMPARE(writer.add(QStringLiteral("IMG_0001.JPG"), QStringLiteral("__sorvane_0123abcd_0001.JPG"),
+                        QStringLiteral("0001_IMG_0001.JPG"), id, 1689401877.413259, created),
+             0);
+    QCOMPARE(writer.commit(), 0);
+    const std::string text = contents_of(scratch.path).at(".sorvane-journal.json");
+    QCOMPARE(text.find("\"created\"") != std::string::npos, created != 0.0);
+
+    const std::optional<journal::Contents> contents = journal::read(scratch.path);
+    QVERIFY(contents);
+    QCOMPARE(contents->fault, QString());
+    QCOMPARE(contents->entries.size(), size_t(1));
+    QCOMPARE(contents->entries[0].mtime, 1689401877.413259);
+    QCOMPARE(contents->entries[0].created, created);
 }
 
 int main(int argc, char** argv)

@@ -3,7 +3,9 @@
 // (TerminateProcess, through QProcess::kill), then recovery putting every
 // name back. The test program runs itself as the child; the step is chosen
 // with SORVANE_TEST_STOP, where the child says so and waits to be killed.
-// On Linux the same steps are killed with SIGKILL by tst_journal.
+// On Linux the same steps are killed with SIGKILL by tst_journal. The run
+// gives every file a capture time as its dates, so recovery must put back the
+// creation and modification times each file had before.
 
 #include "config.h"
 #include "journal.h"
@@ -17,6 +19,10 @@
 #include <QTest>
 
 #include <cstring>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -41,14 +47,70 @@ bool write_file(const Path& path, const QByteArray& content)
            && file.finish() == 0;
 }
 
+#ifdef _WIN32
+struct Times {
+    long long created = 0; // 100 ns ticks since 1601, as Windows keeps them
+    long long modified = 0;
+};
+
+long long ticks(const FILETIME& t)
+{
+    return (long long)((ULONGLONG(t.dwHighDateTime) << 32) | t.dwLowDateTime);
+}
+
+FILETIME filetime(long long ticks)
+{
+    return FILETIME{DWORD(ticks & 0xFFFFFFFF), DWORD(ticks >> 32)};
+}
+
+// wine answers to its own version query; Windows has no such export.
+bool under_wine()
+{
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
+Times times_of(const Path& path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(platform_fs::long_path(path).c_str(), GetFileExInfoStandard, &data))
+        return {};
+    return {ticks(data.ftCreationTime), ticks(data.ftLastWriteTime)};
+}
+
+bool set_times(const Path& path, const Times& times)
+{
+    const HANDLE h = CreateFileW(platform_fs::long_path(path).c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                                 OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return false;
+    const FILETIME created = filetime(times.created);
+    const FILETIME modified = filetime(times.modified);
+    const bool ok = SetFileTime(h, &created, &modified, &modified) != 0;
+    CloseHandle(h);
+    return ok;
+}
+
+// Whole seconds in 2001 and 2002, a different pair for each file: before the run.
+Times original_times(int i)
+{
+    constexpr long long SECOND = 10000000LL;
+    constexpr long long YEAR_2001 = 126227808000000000LL; // 2001-01-01 00:00:00 UTC
+    return {YEAR_2001 + (86400LL * i + 17) * SECOND, YEAR_2001 + (86400LL * (365 + i) + 42) * SECOND};
+}
+#endif
+
 // The child: "--run rename|rename-undo FOLDER". The folder is read from
-// Qt's arguments, which Windows gives in UTF-16.
+// Qt's arguments, which Windows gives in UTF-16. Every file gets a capture
+// time in 2020 as its dates.
 int run_child(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const Path folder = paths::from_qstring(QCoreApplication::arguments().value(3));
-    const organizer::Plan plan = organizer::build_plan(scanner::list_media(folder), organizer::NAME_STYLE_ORIGINAL);
-    const organizer::RunResult renamed = organizer::apply_rename_in_place(plan, folder, false);
+    organizer::Plan plan = organizer::build_plan(scanner::list_media(folder), organizer::NAME_STYLE_ORIGINAL);
+    for (organizer::Item& item : plan)
+        item.taken = LocalDateTime::make(2020, 6, 1, 12, 0, item.number);
+    const organizer::RunResult renamed = organizer::apply_rename_in_place(plan, folder, true);
     if (!renamed.problems.isEmpty())
         return 3;
     if (std::strcmp(argv[2], "rename-undo") == 0 && !organizer::undo_last_run(folder).problems.isEmpty())
@@ -87,8 +149,13 @@ private slots:
         QTemporaryDir dir;
         const Path folder = paths::from_qstring(dir.path()) / paths::from_qstring(QStringLiteral("Trip 写真"));
         QVERIFY(std::filesystem::create_directory(folder));
-        for (const QString& name : ORIGINALS)
-            QVERIFY(write_file(folder / paths::from_qstring(name), name.toUtf8()));
+        for (int i = 0; i < ORIGINALS.size(); ++i) {
+            const Path file = folder / paths::from_qstring(ORIGINALS[i]);
+            QVERIFY(write_file(file, ORIGINALS[i].toUtf8()));
+#ifdef _WIN32
+            QVERIFY(set_times(file, original_times(i)));
+#endif
+        }
 
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -108,6 +175,22 @@ private slots:
         child.kill(); // TerminateProcess: no clean-up of any kind
         QVERIFY(child.waitForFinished(-1));
         QVERIFY(organizer::has_interrupted_run(folder));
+#ifdef _WIN32
+        // A rename's journal keeps each file's creation time as it was before
+        // the run; an undo puts back only what its record holds, which has none.
+        const std::optional<journal::Contents> contents = journal::read(folder);
+        QVERIFY(contents && !contents->entries.empty());
+        for (const journal::Entry& e : contents->entries) {
+            const int i = int(ORIGINALS.indexOf(paths::exact_text(e.old_name)));
+            QVERIFY(i >= 0);
+            if (run == QLatin1String("rename") && !under_wine())
+                QCOMPARE(e.created, double(original_times(i).created - 116444736000000000LL) / 1e7);
+            else if (run == QLatin1String("rename"))
+                QVERIFY(e.created != 0.0); // wine's stand-in for it
+            else
+                QCOMPARE(e.created, 0.0);
+        }
+#endif
 
         const organizer::RunResult recovered = organizer::recover(folder);
         QCOMPARE(recovered.problems, QStringList());
@@ -117,10 +200,20 @@ private slots:
         QStringList left = names_in(folder);
         left.removeAll(config::UNDO_FILENAME); // an undo cut off keeps its record, the rename's is dropped
         QCOMPARE(left, expected);
-        for (const QString& name : ORIGINALS) {
-            QFile file(paths::to_qstring(folder / paths::from_qstring(name)));
+        for (int i = 0; i < ORIGINALS.size(); ++i) {
+            const Path path = folder / paths::from_qstring(ORIGINALS[i]);
+            QFile file(paths::to_qstring(path));
             QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(file.readAll(), name.toUtf8());
+            QCOMPARE(file.readAll(), ORIGINALS[i].toUtf8());
+#ifdef _WIN32
+            // An undo cut off puts back the dates of the record (the modification
+            // time only); a rename cut off those from before it, creation time too.
+            // wine keeps no creation time: it shows the modification time instead.
+            const Times now = times_of(path);
+            QCOMPARE(now.modified, original_times(i).modified);
+            if (run == QLatin1String("rename") && !under_wine())
+                QCOMPARE(now.created, original_times(i).created);
+#endif
         }
     }
 };

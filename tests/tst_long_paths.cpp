@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Folders whose full path is longer than Windows' MAX_PATH (260): listed,
 // inspected, emptied folders removed, and a copy, a rename in place and its
-// undo carried out there with non-ASCII names. Built for Windows and run
+// undo carried out there with non-ASCII names; a capture time read and file
+// dates set there. Built for Windows and run
 // under wine as well, where the C library's own folder listing stops at
 // MAX_PATH; on Linux the same cases run as a reference.
 
 #include "config.h"
 #include "organizer.h"
+#include "photo_dates.h"
 #include "platform_fs.h"
 #include "scanner.h"
+#include "winfiles.h"
 #include "worker.h"
 
 #include <QTemporaryDir>
@@ -115,6 +118,63 @@ QStringList names_of(const std::vector<Path>& list)
     return names;
 }
 
+QByteArray big_endian(quint64 v, int n)
+{
+    QByteArray out(n, '\0');
+    for (int i = n - 1; i >= 0; --i, v >>= 8)
+        out[i] = char(v & 0xFF);
+    return out;
+}
+
+QByteArray box(const char* type, const QByteArray& body)
+{
+    return big_endian(quint64(8 + body.size()), 4) + QByteArray(type, 4) + body;
+}
+
+// A JPEG whose Exif IFD holds DateTimeOriginal 2023:07:14 15:30:12 (read by
+// the photo reader), or a movie whose header says when it was recorded (read
+// by the video reader, which opens files on its own).
+QByteArray photo_or_movie(const QString& kind)
+{
+    if (kind == QLatin1String("movie")) {
+        const quint64 recorded = 3772186212ULL; // 2023-07-14 13:30:12 UTC, in seconds since 1904
+        const QByteArray mvhd = box("mvhd", QByteArray(4, '\0') + big_endian(recorded, 4) + QByteArray(4, '\0'));
+        return box("ftyp", "isomisom") + box("mdat", QByteArray(64, 'x')) + box("moov", mvhd);
+    }
+    const QByteArray taken = QByteArray("2023:07:14 15:30:12") + '\0';
+    QByteArray tiff = QByteArray("MM\0\x2A", 4) + big_endian(8, 4);
+    tiff += big_endian(1, 2) + big_endian(34665, 2) + big_endian(4, 2) + big_endian(1, 4) + big_endian(26, 4)
+        + big_endian(0, 4); // IFD0: the Exif pointer alone (8 + 18 = 26)
+    tiff += big_endian(1, 2) + big_endian(36867, 2) + big_endian(2, 2) + big_endian(quint64(taken.size()), 4)
+        + big_endian(44, 4) + big_endian(0, 4); // Exif IFD (26 + 18 = 44), then the text
+    tiff += taken;
+    const QByteArray app1 = QByteArray("Exif\0\0", 6) + tiff;
+    return QByteArray("\xFF\xD8\xFF\xE1", 4) + big_endian(quint64(app1.size() + 2), 2) + app1
+        + QByteArray("\xFF\xD9", 2);
+}
+
+// Seconds since the Unix epoch of the modification time and, on Windows, the
+// creation time (else the modification time again); -1 when unreadable.
+std::pair<double, double> file_times(const Path& path)
+{
+#ifdef _WIN32
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(platform_fs::long_path(path).c_str(), GetFileExInfoStandard, &data))
+        return {-1, -1};
+    const auto seconds = [](const FILETIME& t) {
+        return double((long long)((ULONGLONG(t.dwHighDateTime) << 32) | t.dwLowDateTime) - 116444736000000000LL)
+            / 1e7;
+    };
+    return {seconds(data.ftLastWriteTime), seconds(data.ftCreationTime)};
+#else
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return {-1, -1};
+    const double modified = double(st.st_mtim.tv_sec) + double(st.st_mtim.tv_nsec) / 1e9;
+    return {modified, modified};
+#endif
+}
+
 } // namespace
 
 class TestLongPaths : public QObject {
@@ -126,6 +186,8 @@ private slots:
     void folders_listed_and_emptied_data();
     void folders_listed_and_emptied();
     void copy_rename_and_undo_in_a_long_folder();
+    void dates_in_a_long_folder_data();
+    void dates_in_a_long_folder();
 };
 
 void TestLongPaths::long_form_data()
@@ -262,6 +324,50 @@ void TestLongPaths::copy_rename_and_undo_in_a_long_folder()
     QCOMPARE(names_in(folder), sorted_originals);
     for (const QString& name : originals)
         QCOMPARE(read_file(folder / name), name.toUtf8());
+}
+
+void TestLongPaths::dates_in_a_long_folder_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("length");
+    QTest::newRow("photo, 260") << "photo" << 260;
+    QTest::newRow("photo, 300") << "photo" << 300;
+    QTest::newRow("movie, 300") << "movie" << 300;
+}
+
+void TestLongPaths::dates_in_a_long_folder()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, length);
+    QTemporaryDir dir;
+    const QByteArray bytes = photo_or_movie(kind);
+    const QString name = kind == QLatin1String("movie") ? QStringLiteral("Ünï 写真.mp4") : QStringLiteral("Ünï 写真.jpg");
+    // The same file in a short folder is what the long one must match.
+    const Path short_path = paths::from_qstring(dir.path()) / name;
+    QVERIFY(write_file(short_path, bytes));
+    const auto expected = photo_dates::capture_time(short_path);
+    QVERIFY(expected.first.has_value());
+    QCOMPARE(expected.second, QString(kind == QLatin1String("movie") ? "video" : "camera"));
+    if (kind == QLatin1String("photo"))
+        QCOMPARE(expected.first->to_string(), QStringLiteral("2023-07-14 15:30:12"));
+
+    const Path base = paths::from_qstring(dir.path()) / QStringLiteral("base");
+    QVERIFY(make_folder(base));
+    const Path folder = long_folder(base, length);
+    QVERIFY(!folder.empty());
+    const Path file = folder / name;
+    QVERIFY(units(file) > 260);
+    QVERIFY(write_file(file, bytes));
+    const auto read = photo_dates::capture_time(file);
+    QVERIFY(read.first.has_value());
+    QCOMPARE(read.first->to_string(), expected.first->to_string());
+    QCOMPARE(read.second, expected.second);
+
+    const LocalDateTime taken = *LocalDateTime::make(2019, 3, 4, 5, 6, 7, 250000);
+    QVERIFY(winfiles::set_file_dates(file, taken));
+    const auto [modified, created] = file_times(file);
+    QCOMPARE(modified, taken.epoch_seconds_f());
+    QCOMPARE(created, taken.epoch_seconds_f());
 }
 
 QTEST_GUILESS_MAIN(TestLongPaths)

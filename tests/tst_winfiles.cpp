@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -15,6 +16,8 @@
 #include <QUrl>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 #include <string_view>
 #include <fstream>
 #include <sys/stat.h>
@@ -99,6 +102,8 @@ private slots:
     void open_in_explorer_asks_the_file_manager();
     void open_in_explorer_never_starts_itself_data();
     void open_in_explorer_never_starts_itself();
+    void open_in_explorer_on_a_bare_desktop_data();
+    void open_in_explorer_on_a_bare_desktop();
     void cleanupTestCase();
 
 private:
@@ -447,6 +452,66 @@ void TestWinfiles::open_in_explorer_never_starts_itself()
     std::filesystem::create_directory(folder);
     EnvGuard path_guard("PATH");
     qputenv("PATH", QFile::encodeName(dir.filePath("bin")) + ':' + qgetenv("PATH"));
+
+    winfiles::open_in_explorer(folder); // no file manager on the bus
+
+    QCOMPARE(std::filesystem::exists(log), opened);
+}
+
+// The real xdg-mime on a system whose applications are this program's desktop
+// entry alone (no file manager), with or without a file manager chosen as the
+// folders' default. Alone, the entry that lists folders becomes their default
+// (GIO and xdg-mime agree), so xdg-open would start this program.
+void TestWinfiles::open_in_explorer_on_a_bare_desktop_data()
+{
+    QTest::addColumn<QString>("cache");    // the folder line of mimeinfo.cache
+    QTest::addColumn<QString>("defaults"); // mimeapps.list, empty for none
+    QTest::addColumn<bool>("opened");
+    const QString ours = winfiles::DESKTOP_ENTRY;
+    QTest::newRow("this program alone") << ours + ";" << "" << false;
+    QTest::newRow("a file manager sorted after it") << ours + ";thunar.desktop;" << "" << false;
+    QTest::newRow("a file manager as the default") << ours + ";thunar.desktop;"
+                                                   << "[Default Applications]\ninode/directory=thunar.desktop;\n"
+                                                   << true;
+}
+
+void TestWinfiles::open_in_explorer_on_a_bare_desktop()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-mime")).isEmpty())
+        QSKIP("xdg-mime (xdg-utils) is not installed");
+    QFETCH(QString, cache);
+    QFETCH(QString, defaults);
+    QFETCH(bool, opened);
+    QTemporaryDir dir;
+    const Path applications = temp_path(dir) / "data" / "applications";
+    std::filesystem::create_directories(applications);
+    std::filesystem::create_directories(temp_path(dir) / "config");
+    std::filesystem::copy_file(Path(SORVANE_SOURCE_DIR) / "assets" / paths::from_qstring(winfiles::DESKTOP_ENTRY),
+                               applications / paths::from_qstring(winfiles::DESKTOP_ENTRY));
+    write_file(applications / "thunar.desktop",
+               "[Desktop Entry]\nType=Application\nName=Files\nExec=thunar %F\nMimeType=inode/directory;\n");
+    // What update-desktop-database writes for these two entries.
+    write_file(applications / "mimeinfo.cache", "[MIME Cache]\ninode/directory=" + cache.toStdString() + "\n");
+    if (!defaults.isEmpty())
+        write_file(temp_path(dir) / "config" / "mimeapps.list", defaults.toStdString());
+    const Path log = fake_opener(temp_path(dir) / "bin");
+    // xdg-mime takes a default only when its program is there.
+    write_file(temp_path(dir) / "bin" / "thunar", "#!/bin/sh\n");
+    std::filesystem::permissions(temp_path(dir) / "bin" / "thunar", std::filesystem::perms(0755));
+    const Path folder = temp_path(dir) / "Trip";
+    std::filesystem::create_directory(folder);
+
+    std::vector<std::unique_ptr<EnvGuard>> guards;
+    for (const char* name : {"PATH", "XDG_DATA_DIRS", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS",
+                             "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"})
+        guards.push_back(std::make_unique<EnvGuard>(name));
+    qputenv("PATH", QFile::encodeName(dir.filePath("bin")) + ':' + qgetenv("PATH"));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(dir.filePath("data")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath("home")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath("config")));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dir.filePath("etc")));
+    for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"})
+        qunsetenv(name);
 
     winfiles::open_in_explorer(folder); // no file manager on the bus
 
