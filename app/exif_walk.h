@@ -32,9 +32,10 @@
 //   or the GPS, SubIFD or interoperability pointers; an Exif IFD that
 //   overlaps IFD0.
 //
-// Where it deliberately answers although the full reader gives nothing: XMP
-// that the full reader cannot decode (in a JPEG segment or in IFD0's XMP
-// tag), and maker notes it would fail on, are never read here.
+// Where it deliberately answers although the full reader fails: XMP that the
+// full reader cannot decode (in a JPEG segment or in IFD0's XMP tag; its
+// caller then reads the EXIF record again without the XMP), and maker notes
+// it would fail on, are never read here.
 
 #include <cstddef>
 #include <cstdint>

@@ -348,6 +348,76 @@ MaybeTime exif_segment_time(const file_head::FileHead& file)
     return time_from_exif(exif);
 }
 
+// exiv2 reads these as one TIFF structure from the file's first byte: TIFF
+// and the raws built on it (NEF, DNG, ARW, PEF and the like are "tiff").
+bool is_tiff_based(const Exiv2::Image& image)
+{
+    const int type = image.imageType();
+    return type == Exiv2::ImageType::tiff || type == Exiv2::ImageType::cr2 || type == Exiv2::ImageType::orf
+        || type == Exiv2::ImageType::rw2;
+}
+
+// The largest TIFF-based file that is read again without its XMP: the whole
+// file is held in memory for it.
+constexpr std::uint64_t XMP_FREE_COPY_LIMIT = 256 * 1024 * 1024;
+constexpr std::uint16_t TAG_XMP = 0x02BC;
+
+// The whole file, with IFD0's XMP entries renamed to tag 0xFFFF, which exiv2
+// keeps as plain data (the same bytes in either byte order). Nothing when
+// IFD0 holds no XMP entry or cannot be found.
+std::optional<std::vector<unsigned char>> without_ifd0_xmp(file_head::FileHead& file)
+{
+    const std::uint64_t size = file.size();
+    if (size < 8 || size > XMP_FREE_COPY_LIMIT)
+        return std::nullopt;
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    bool failed = false;
+    if (file.read_at(0, bytes.data(), bytes.size(), failed) != bytes.size() || failed)
+        return std::nullopt;
+    const bool little = bytes[0] == 'I' && bytes[1] == 'I';
+    if (!little && !(bytes[0] == 'M' && bytes[1] == 'M'))
+        return std::nullopt;
+    const auto get = [&bytes, little](std::size_t at, int n) {
+        std::uint64_t v = 0;
+        for (int i = 0; i < n; ++i)
+            v = (v << 8) | bytes[at + std::size_t(little ? n - 1 - i : i)];
+        return v;
+    };
+    const std::uint64_t ifd0 = get(4, 4);
+    if (ifd0 > size - 2)
+        return std::nullopt;
+    const std::uint64_t entries = get(std::size_t(ifd0), 2);
+    if ((size - ifd0 - 2) / 12 < entries)
+        return std::nullopt;
+    bool renamed = false;
+    for (std::uint64_t i = 0; i < entries; ++i) {
+        const std::size_t at = std::size_t(ifd0 + 2 + 12 * i);
+        if (get(at, 2) == TAG_XMP) {
+            bytes[at] = bytes[at + 1] = 0xFF;
+            renamed = true;
+        }
+    }
+    if (!renamed)
+        return std::nullopt;
+    return bytes;
+}
+
+// A TIFF-based file read by exiv2 as before, but without IFD0's XMP.
+std::optional<MaybeTime> time_without_ifd0_xmp(file_head::FileHead& file)
+{
+    const auto bytes = without_ifd0_xmp(file);
+    if (!bytes)
+        return std::nullopt;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    const Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(bytes->data(), long(bytes->size()));
+#pragma GCC diagnostic pop
+    if (!image.get())
+        return std::nullopt;
+    image->readMetadata();
+    return time_from_exif(image->exifData());
+}
+
 // The outer nothing means exiv2 does not take the file for a photo it reads
 // (an unknown format such as HEIF, or a movie); the inner one that it read the
 // photo and found no time. The type check and the reading share `file`.
@@ -373,10 +443,15 @@ std::optional<MaybeTime> exif_time_by_exiv2(file_head::FileHead& file)
         if (is_cr3(file))
             return time_from_exif(image->exifData());
         // exiv2 0.27 throws on some legal XMP (a language alternative with a
-        // qualifier) and drops the whole reading with it; the EXIF record
-        // of a JPEG is then decoded alone.
+        // qualifier) and drops the whole reading with it.
+        // The EXIF record of a JPEG is then decoded alone, and a TIFF-based
+        // file is read again with its XMP tag out of the way.
         if (image->imageType() == Exiv2::ImageType::jpeg && is_xmp_error(e))
             return exif_segment_time(file);
+        if (is_tiff_based(*image) && is_xmp_error(e)) {
+            if (const std::optional<MaybeTime> t = time_without_ifd0_xmp(file))
+                return *t;
+        }
         throw;
     }
     return time_from_exif(image->exifData());

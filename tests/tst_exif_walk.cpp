@@ -274,7 +274,8 @@ void TestExifWalk::other_fields()
 }
 
 // A TIFF whose XMP tag holds a language alternative with a second qualifier:
-// exiv2 throws on it and reads nothing; the narrow reader never reads XMP.
+// exiv2 throws on it; the narrow reader never reads XMP, and the exiv2 path
+// reads the file again without it. Both keep the date.
 void TestExifWalk::answers_where_exiv2_fails()
 {
     const QByteArray packet = "<x:xmpmeta xmlns:x='adobe:ns:meta/'>"
@@ -288,7 +289,7 @@ void TestExifWalk::answers_where_exiv2_fails()
     const QByteArray t = tiff({{306, 2, ascii("2002:02:02 02:02:02")}, {700, 1, packet}},
                               {{36867, 2, ascii("2023:07:14 15:30:12")}});
     const Path path = write_fixture(m_dir, QStringLiteral("a.tif"), t);
-    QCOMPARE(shown(photo_dates::_from_exif_by_exiv2(path)), QString());
+    QCOMPARE(shown(photo_dates::_from_exif_by_exiv2(path)), QStringLiteral("2023-07-14 15:30:12.000000"));
     const auto walked = photo_dates::_from_exif_by_walk(path);
     QVERIFY(walked);
     QCOMPARE(shown(*walked), QStringLiteral("2023-07-14 15:30:12.000000"));
