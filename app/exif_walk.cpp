@@ -208,12 +208,20 @@ void keep_if_plain(const Tiff& t, const Entry& e, Field& out, bool& seen)
         out.reset();
 }
 
-constexpr std::uint16_t EXIF_POINTER = 0x8769, GPS_POINTER = 0x8825, SUBIFDS = 0x014A, INTEROP_POINTER = 0xA005;
+constexpr std::uint16_t EXIF_POINTER = 0x8769, GPS_POINTER = 0x8825, SUBIFDS = 0x014A, INTEROP_POINTER = 0xA005,
+                        DNG_PRIVATE_DATA = 0xC634;
+
+// The i-th 4-byte value of an entry that read_ifd accepted.
+std::uint32_t value_u32(const Tiff& t, const Entry& e, std::uint32_t i)
+{
+    const std::size_t at = e.count > 1 ? t.u32(e.at + 8) : e.at + 8;
+    return t.u32(at + 4 * std::size_t(i));
+}
 
 bool read_ifd0(const Tiff& t, const std::vector<Entry>& entries, Fields& f, std::vector<std::uint32_t>& pointers,
                std::optional<std::uint32_t>& exif)
 {
-    bool make_seen = false, model_seen = false;
+    bool make_seen = false, model_seen = false, private_seen = false;
     for (const Entry& e : entries) {
         switch (e.tag) {
         case 0x0132:
@@ -227,17 +235,25 @@ bool read_ifd0(const Tiff& t, const std::vector<Entry>& entries, Fields& f, std:
         case 0x010F: keep_if_plain(t, e, f.make, make_seen); break;
         case 0x0110: keep_if_plain(t, e, f.model, model_seen); break;
         case EXIF_POINTER:
-            if (exif || e.count != 1 || (e.type != 4 && e.type != 13))
+            // DNG private data is read as a maker note, whose directory could
+            // then be taken for the Exif IFD before it is reached.
+            if (exif || private_seen || e.count != 1 || (e.type != 4 && e.type != 13))
                 return false;
             exif = t.u32(e.at + 8);
             break;
         case GPS_POINTER:
-        case SUBIFDS:
             if (e.count != 1)
-                return false; // several sub-directories: not worth following here
+                return false; // several GPS directories: not worth following here
             if (type_size(e.type) == 4)
                 pointers.push_back(t.u32(e.at + 8));
             break;
+        case SUBIFDS: // a raw's full-size and preview images: none may be the Exif IFD
+            if (type_size(e.type) == 4) {
+                for (std::uint32_t i = 0; i < e.count; ++i)
+                    pointers.push_back(value_u32(t, e, i));
+            }
+            break;
+        case DNG_PRIVATE_DATA: private_seen = true; break;
         default: break;
         }
     }

@@ -29,8 +29,9 @@
 //   ASCII, is empty, lies outside the bytes, or holds a byte above 0x7F; one
 //   of these tags twice in its IFD; an Exif IFD pointer that is not one LONG
 //   or IFD value, lies outside the bytes, or aliases IFD0, IFD0's next IFD,
-//   or the GPS, SubIFD or interoperability pointers; an Exif IFD that
-//   overlaps IFD0.
+//   or the GPS, interoperability or any of the SubIFD pointers; an Exif IFD
+//   pointer after IFD0's DNG private data (read as a maker note); a GPS
+//   pointer with a count other than 1; an Exif IFD that overlaps IFD0.
 //
 // Where it deliberately answers although the full reader fails: XMP that the
 // full reader cannot decode (in a JPEG segment or in IFD0's XMP tag; its

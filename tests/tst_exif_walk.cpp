@@ -237,6 +237,18 @@ void TestExifWalk::rules_data()
     QByteArray gps_alias = tiff({datetime, {34853, 4, be(0, 4)}}, {original});
     gps_alias.replace(entry_at(gps_alias, 34853) + 8, 4, gps_alias.mid(entry_at(gps_alias, 34665) + 8, 4));
     QTest::newRow("GPS pointer aliasing the Exif IFD") << jpeg(exif_segment(gps_alias)) << true;
+    const auto u32_at = [](const QByteArray& b, qsizetype at) {
+        return qsizetype(quint8(b[at]) << 24 | quint8(b[at + 1]) << 16 | quint8(b[at + 2]) << 8 | quint8(b[at + 3]));
+    };
+    const Tag two_subifds{330, 4, be(8, 4) + be(8, 4)};
+    QTest::newRow("two SubIFDs, as in NEF and DNG") << tiff({datetime, two_subifds}, {original}) << false;
+    QByteArray subifd_alias = tiff({datetime, two_subifds}, {original});
+    subifd_alias.replace(u32_at(subifd_alias, entry_at(subifd_alias, 330) + 8) + 4, 4,
+                         subifd_alias.mid(entry_at(subifd_alias, 34665) + 8, 4));
+    QTest::newRow("second SubIFD aliasing the Exif IFD") << subifd_alias << true;
+    QTest::newRow("Exif pointer after DNG private data")
+        << tiff({datetime, {50740, 1, QByteArray("Adobe\0MakN\0\0\0\0", 14)}}, {original}) << true;
+    QTest::newRow("two GPS pointers") << tiff({datetime, {34853, 4, be(8, 4) + be(8, 4)}}, {original}) << true;
     QByteArray next_alias = plain;
     next_alias.replace(8 + 2 + 2 * 12, 4, plain.mid(entry_at(plain, 34665) + 8, 4));
     QTest::newRow("next IFD aliasing the Exif IFD") << jpeg(exif_segment(next_alias)) << true;
