@@ -279,7 +279,7 @@ MaybeTime time_from_fields(const exif_walk::Fields& f)
 // The narrow reader on the head; nothing when it hands over.
 std::optional<MaybeTime> exif_time_by_walk(const file_head::FileHead& file)
 {
-    const exif_walk::Reading r = exif_walk::read(file.head(), file.head_size());
+    const exif_walk::Reading r = exif_walk::read(file.head(), file.head_size(), file.size());
     if (r.handed_over)
         return std::nullopt;
     return time_from_fields(r.fields);

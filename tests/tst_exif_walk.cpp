@@ -152,6 +152,8 @@ class TestExifWalk : public QObject {
 private slots:
     void rules_data();
     void rules();
+    void larger_than_the_head_data();
+    void larger_than_the_head();
     void other_fields();
     void answers_where_exiv2_fails();
     void test_files_agree();
@@ -265,6 +267,35 @@ void TestExifWalk::rules()
     QCOMPARE(exif_walk::read(data, std::size_t(bytes.size())).handed_over, hands_over);
     const Path path = write_fixture(m_dir, QStringLiteral("a.jpg"), bytes);
     QCOMPARE(photo_dates::_from_exif_by_walk(path).has_value(), !hands_over);
+    const QString d = disagreement(path);
+    QVERIFY2(d.isEmpty(), qPrintable(d));
+}
+
+// A TIFF-based file larger than the head that is walked: values it does not
+// read may lie past the head, as long as they lie inside the file.
+void TestExifWalk::larger_than_the_head_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("hands_over");
+    const Tag datetime{306, 2, ascii("2002:02:02 02:02:02")};
+    const Tag original{36867, 2, ascii("2023:07:14 15:30:12")};
+    const Tag big{50000, 1, QByteArray(100000, 'b')}; // a private tag, stored after the dates
+    const QByteArray late = tiff({datetime}, {original, big});
+    QTest::newRow("a value past the head") << late << false;
+    QTest::newRow("a value past the end of the file") << late.left(late.size() - 10) << true;
+    QTest::newRow("a date past the head") << tiff({datetime, big}, {original}) << true;
+}
+
+void TestExifWalk::larger_than_the_head()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, hands_over);
+    QVERIFY(bytes.size() > 65536);
+    const Path path = write_fixture(m_dir, QStringLiteral("a.tif"), bytes);
+    const auto walked = photo_dates::_from_exif_by_walk(path);
+    QCOMPARE(walked.has_value(), !hands_over);
+    if (walked)
+        QCOMPARE(shown(*walked), QStringLiteral("2023-07-14 15:30:12.000000"));
     const QString d = disagreement(path);
     QVERIFY2(d.isEmpty(), qPrintable(d));
 }
