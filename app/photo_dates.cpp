@@ -457,17 +457,46 @@ std::optional<MaybeTime> exif_time_by_exiv2(file_head::FileHead& file)
     return time_from_exif(image->exifData());
 }
 
-// A TIFF structure behind a 4-byte offset (an Exif box or item), decoded.
-MaybeTime time_from_exif_block(const std::vector<unsigned char>& block)
+// Where the TIFF structure of a block that begins with its 4-byte offset (an
+// Exif box or item) starts; nothing when the offset leaves no structure.
+std::optional<std::size_t> exif_block_skip(const std::vector<unsigned char>& block)
 {
     if (block.size() < 4)
         return std::nullopt;
-    const std::uint64_t skip = 4 + big_endian(block.data(), 4); // to the TIFF header
+    const std::uint64_t skip = 4 + big_endian(block.data(), 4);
     if (skip >= block.size())
         return std::nullopt;
+    return std::size_t(skip);
+}
+
+MaybeTime exif_block_by_exiv2(const std::vector<unsigned char>& block)
+{
+    const auto skip = exif_block_skip(block);
+    if (!skip)
+        return std::nullopt;
     Exiv2::ExifData exif;
-    Exiv2::ExifParser::decode(exif, block.data() + skip, std::uint32_t(block.size() - skip));
+    Exiv2::ExifParser::decode(exif, block.data() + *skip, std::uint32_t(block.size() - *skip));
     return time_from_exif(exif);
+}
+
+// The narrow reader on the same structure; nothing when it hands over.
+std::optional<MaybeTime> exif_block_by_walk(const std::vector<unsigned char>& block)
+{
+    const auto skip = exif_block_skip(block);
+    if (!skip)
+        return MaybeTime{};
+    const exif_walk::Reading r = exif_walk::read_tiff(block.data() + *skip, block.size() - *skip);
+    if (r.handed_over)
+        return std::nullopt;
+    return time_from_fields(r.fields);
+}
+
+// A block's time: the narrow reader first, exiv2 where it hands over.
+MaybeTime time_from_exif_block(const std::vector<unsigned char>& block)
+{
+    if (const std::optional<MaybeTime> t = exif_block_by_walk(block))
+        return *t;
+    return exif_block_by_exiv2(block);
 }
 
 // ---- HEIF and HEIC through libheif
@@ -754,6 +783,26 @@ MaybeTime _from_exif_by_exiv2(const Path& path)
         if (!file.is_open())
             return std::nullopt;
         return exif_time_after_walk(file);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::optional<MaybeTime> _exif_block_by_walk(const std::vector<unsigned char>& block)
+{
+    initialise();
+    try {
+        return exif_block_by_walk(block);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+MaybeTime _exif_block_by_exiv2(const std::vector<unsigned char>& block)
+{
+    initialise();
+    try {
+        return exif_block_by_exiv2(block);
     } catch (...) {
         return std::nullopt;
     }

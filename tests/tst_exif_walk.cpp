@@ -158,6 +158,7 @@ private slots:
     void answers_where_exiv2_fails();
     void test_files_agree();
     void mutants_agree();
+    void exif_blocks_agree();
 
 private:
     QTemporaryDir m_dir;
@@ -402,6 +403,57 @@ void TestExifWalk::mutants_agree()
         }
     }
     qInfo("%d of %d mutants answered by the narrow reader", answered, int(seeds.size()) * PER_FILE);
+    QVERIFY2(disagreements.isEmpty(), qPrintable(disagreements.mid(0, 20).join(QLatin1Char('\n'))));
+}
+
+// The Exif boxes and items of JPEG XL, HEIF and AVIF files: a 4-byte offset
+// to the TIFF header, then the record. The TIFF structures of the test files
+// behind the offsets writers use, and mutants of them, offset included.
+void TestExifWalk::exif_blocks_agree()
+{
+    constexpr int PER_BLOCK = 100;
+    QRandomGenerator random(20261217);
+    QList<QByteArray> structures;
+    for (const QString& name : test_files()) {
+        const QByteArray bytes = read_file(name);
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+        if (const auto span = exif_walk::jpeg_exif_segment(data, std::size_t(bytes.size())))
+            structures << bytes.mid(qsizetype(span->offset), qsizetype(span->size));
+        else if (bytes.startsWith("II*") || bytes.startsWith("MM\0*"))
+            structures << bytes;
+    }
+    QVERIFY(structures.size() > 10);
+    QList<QByteArray> blocks;
+    for (const QByteArray& t : structures)
+        blocks << be(0, 4) + t << be(6, 4) + QByteArray("Exif\0\0", 6) + t;
+    blocks << be(0x7FFFFFFF, 4) + structures.first() << be(2, 4) + structures.first();
+    int answered = 0, total = 0;
+    QStringList disagreements;
+    const auto compare = [&](const QByteArray& block, const QString& what) {
+        const std::vector<unsigned char> b(block.begin(), block.end());
+        const auto walked = photo_dates::_exif_block_by_walk(b);
+        ++total;
+        if (!walked)
+            return;
+        ++answered;
+        const MaybeTime reference = photo_dates::_exif_block_by_exiv2(b);
+        if (shown(*walked) != shown(reference))
+            disagreements << QStringLiteral("%1: narrow reader \"%2\", exiv2 \"%3\"").arg(what, shown(*walked), shown(reference));
+    };
+    for (int i = 0; i < blocks.size(); ++i) {
+        compare(blocks[i], QStringLiteral("block %1").arg(i));
+        const int span = int(std::min<qsizetype>(blocks[i].size(), 4096));
+        for (int m = 0; m < PER_BLOCK; ++m) {
+            QByteArray bytes = blocks[i];
+            for (int c = 1 + int(random.bounded(4)); c > 0; --c)
+                bytes[int(random.bounded(span))] = char(random.bounded(256));
+            if (random.bounded(10) == 0)
+                bytes.truncate(int(random.bounded(span)) + 1);
+            compare(bytes, QStringLiteral("block %1, mutant %2").arg(i).arg(m));
+        }
+    }
+    qInfo("%d of %d blocks answered by the narrow reader", answered, total);
+    QVERIFY(answered > structures.size());
     QVERIFY2(disagreements.isEmpty(), qPrintable(disagreements.mid(0, 20).join(QLatin1Char('\n'))));
 }
 
