@@ -36,9 +36,9 @@
 //   pointer with a count other than 1; an Exif IFD that overlaps IFD0.
 //
 // Where it deliberately answers although the full reader fails: XMP that the
-// full reader cannot decode (in a JPEG segment or in IFD0's XMP tag; its
-// caller then reads the EXIF record again without the XMP), and maker notes
-// it would fail on, are never read here.
+// full reader cannot decode (in a JPEG segment or in IFD0's XMP tag), and
+// maker notes it fails on, are never read here. Its caller then reads the
+// EXIF record with exiv2 again without them, so that both keep the date.
 
 #include <cstddef>
 #include <cstdint>

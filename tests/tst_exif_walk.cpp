@@ -155,6 +155,7 @@ private slots:
     void larger_than_the_head_data();
     void larger_than_the_head();
     void other_fields();
+    void answers_where_exiv2_fails_data();
     void answers_where_exiv2_fails();
     void test_files_agree();
     void mutants_agree();
@@ -317,11 +318,14 @@ void TestExifWalk::other_fields()
     QCOMPARE(r.fields.date_original.value_or(""), std::string("2023:07:14 15:30:12\0", 20));
 }
 
-// A TIFF whose XMP tag holds a language alternative with a second qualifier:
-// exiv2 throws on it; the narrow reader never reads XMP, and the exiv2 path
-// reads the file again without it. Both keep the date.
-void TestExifWalk::answers_where_exiv2_fails()
+// Where exiv2 itself fails on a part that the narrow reader never reads,
+// the exiv2 path reads the EXIF record again without it: both keep the date.
+void TestExifWalk::answers_where_exiv2_fails_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+    // IFD0's XMP tag holds a language alternative with a second qualifier.
     const QByteArray packet = "<x:xmpmeta xmlns:x='adobe:ns:meta/'>"
                               "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
                               "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'"
@@ -330,14 +334,28 @@ void TestExifWalk::answers_where_exiv2_fails()
                               "<rdf:value>Title</rdf:value><ex:q>extra</ex:q></rdf:li>"
                               "<rdf:li xml:lang='de'>Titel</rdf:li></rdf:Alt></dc:title>"
                               "</rdf:Description></rdf:RDF></x:xmpmeta>";
-    const QByteArray t = tiff({{306, 2, ascii("2002:02:02 02:02:02")}, {700, 1, packet}},
-                              {{36867, 2, ascii("2023:07:14 15:30:12")}});
-    const Path path = write_fixture(m_dir, QStringLiteral("a.tif"), t);
-    QCOMPARE(shown(photo_dates::_from_exif_by_exiv2(path)), QStringLiteral("2023-07-14 15:30:12.000000"));
+    QTest::newRow("TIFF with XMP exiv2 cannot decode")
+        << "a.tif"
+        << tiff({{306, 2, ascii("2002:02:02 02:02:02")}, {700, 1, packet}}, {{36867, 2, ascii("2023:07:14 15:30:12")}})
+        << "2023-07-14 15:30:12.000000";
+    // A Nikon maker note with a value offset gone wild, as a careless editor leaves it.
+    QByteArray nikon = read_file(QStringLiteral(SORVANE_TESTDATA "/camera/NikonD70.jpg"));
+    QCOMPARE(nikon.size(), 3661);
+    nikon.replace(1336, 3, QByteArray(3, '\xFF'));
+    QTest::newRow("JPEG with a damaged maker note") << "a.jpg" << nikon << "2005-01-14 08:57:59.200000";
+}
+
+void TestExifWalk::answers_where_exiv2_fails()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    const Path path = write_fixture(m_dir, name, bytes);
     const auto walked = photo_dates::_from_exif_by_walk(path);
     QVERIFY(walked);
-    QCOMPARE(shown(*walked), QStringLiteral("2023-07-14 15:30:12.000000"));
-    QCOMPARE(shown(photo_dates::capture_time(path).first), QStringLiteral("2023-07-14 15:30:12.000000"));
+    QCOMPARE(shown(*walked), expected);
+    QCOMPARE(shown(photo_dates::_from_exif_by_exiv2(path)), expected);
+    QCOMPARE(shown(photo_dates::capture_time(path).first), expected);
 }
 
 // Every real file: the narrow reader agrees with exiv2 or hands over.
