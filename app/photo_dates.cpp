@@ -383,6 +383,21 @@ bool rename_entries(std::vector<unsigned char>& t, std::uint16_t ifd0_tag, std::
     return renamed;
 }
 
+// A TIFF structure decoded by exiv2, and decoded again without its maker
+// note where exiv2 fails on it with it.
+void decode_exif(Exiv2::ExifData& exif, const unsigned char* tiff, std::size_t size)
+{
+    try {
+        Exiv2::ExifParser::decode(exif, tiff, std::uint32_t(size));
+    } catch (const Exiv2::AnyError&) {
+        std::vector<unsigned char> copy(tiff, tiff + size);
+        if (!rename_entries(copy, 0, TAG_MAKER_NOTE))
+            throw;
+        exif.clear();
+        Exiv2::ExifParser::decode(exif, copy.data(), std::uint32_t(copy.size()));
+    }
+}
+
 // A JPEG's first Exif segment, found in the head by a walk over well-formed
 // segments, decoded alone, without its maker note where exiv2 fails on the
 // segment with it. Nothing when there is no such segment; with `only_if_failing`,
@@ -394,17 +409,15 @@ std::optional<MaybeTime> exif_segment_time(const file_head::FileHead& file, bool
         return std::nullopt;
     const unsigned char* tiff = file.head() + span->offset;
     Exiv2::ExifData exif;
-    try {
-        Exiv2::ExifParser::decode(exif, tiff, std::uint32_t(span->size));
-        if (only_if_failing)
+    if (only_if_failing) {
+        try {
+            Exiv2::ExifParser::decode(exif, tiff, std::uint32_t(span->size));
             return std::nullopt;
-    } catch (const Exiv2::AnyError&) {
-        std::vector<unsigned char> copy(tiff, tiff + span->size);
-        if (!rename_entries(copy, 0, TAG_MAKER_NOTE))
-            throw;
-        exif.clear();
-        Exiv2::ExifParser::decode(exif, copy.data(), std::uint32_t(copy.size()));
+        } catch (const Exiv2::AnyError&) {
+            exif.clear();
+        }
     }
+    decode_exif(exif, tiff, span->size);
     return time_from_exif(exif);
 }
 
@@ -507,7 +520,7 @@ MaybeTime exif_block_by_exiv2(const std::vector<unsigned char>& block)
     if (!skip)
         return std::nullopt;
     Exiv2::ExifData exif;
-    Exiv2::ExifParser::decode(exif, block.data() + *skip, std::uint32_t(block.size() - *skip));
+    decode_exif(exif, block.data() + *skip, block.size() - *skip);
     return time_from_exif(exif);
 }
 

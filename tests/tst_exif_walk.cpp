@@ -440,6 +440,13 @@ void TestExifWalk::exif_blocks_agree()
         else if (bytes.startsWith("II*") || bytes.startsWith("MM\0*"))
             structures << bytes;
     }
+    // A maker note exiv2 fails on (see answers_where_exiv2_fails).
+    QByteArray nikon = read_file(QStringLiteral(SORVANE_TESTDATA "/camera/NikonD70.jpg"));
+    nikon.replace(1336, 3, QByteArray(3, '\xFF'));
+    const auto nikon_span = exif_walk::jpeg_exif_segment(reinterpret_cast<const unsigned char*>(nikon.constData()),
+                                                         std::size_t(nikon.size()));
+    QVERIFY(nikon_span);
+    structures << nikon.mid(qsizetype(nikon_span->offset), qsizetype(nikon_span->size));
     QVERIFY(structures.size() > 10);
     QList<QByteArray> blocks;
     for (const QByteArray& t : structures)
