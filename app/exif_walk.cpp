@@ -100,7 +100,12 @@ JpegWalk walk_jpeg(const unsigned char* data, std::size_t size)
 
 class Tiff {
 public:
-    Tiff(const unsigned char* data, std::size_t size) : m_data(data), m_size(size) {}
+    // `extent`: how far the structure reaches in the file (from its start),
+    // when only its first `size` bytes are given.
+    Tiff(const unsigned char* data, std::size_t size, std::uint64_t extent)
+        : m_data(data), m_size(size), m_extent(extent < size ? size : extent)
+    {
+    }
 
     bool header(std::uint32_t& ifd0)
     {
@@ -129,11 +134,13 @@ public:
                         : be32(p);
     }
     std::size_t size() const { return m_size; }
+    std::uint64_t extent() const { return m_extent; }
     const unsigned char* data() const { return m_data; }
 
 private:
     const unsigned char* m_data;
     std::size_t m_size;
+    std::uint64_t m_extent;
     bool m_little = false;
 };
 
@@ -151,7 +158,8 @@ struct Entry {
 };
 
 // An IFD's entries, when the whole directory is inside the bytes and every
-// entry has a known type and a value that fits 32 bits and lies inside them.
+// entry has a known type and a value that fits 32 bits and lies inside the
+// structure (within the bytes given only where it is read).
 bool read_ifd(const Tiff& t, std::uint32_t offset, std::vector<Entry>& out, std::uint32_t& next)
 {
     if (offset < 8 || offset > t.size() || t.size() - offset < 2)
@@ -167,7 +175,7 @@ bool read_ifd(const Tiff& t, std::uint32_t offset, std::vector<Entry>& out, std:
         const std::uint64_t bytes = std::uint64_t(e.count) * std::uint64_t(width);
         if (width == 0 || bytes > 0xFFFFFFFFULL)
             return false;
-        if (bytes > 4 && (t.u32(at + 8) > t.size() || t.size() - t.u32(at + 8) < bytes))
+        if (bytes > 4 && (t.u32(at + 8) > t.extent() || t.extent() - t.u32(at + 8) < bytes))
             return false; // exiv2 cuts such a value short, or gives up on the file
 
         out.push_back(e);
@@ -208,12 +216,25 @@ void keep_if_plain(const Tiff& t, const Entry& e, Field& out, bool& seen)
         out.reset();
 }
 
-constexpr std::uint16_t EXIF_POINTER = 0x8769, GPS_POINTER = 0x8825, SUBIFDS = 0x014A, INTEROP_POINTER = 0xA005;
+constexpr std::uint16_t EXIF_POINTER = 0x8769, GPS_POINTER = 0x8825, SUBIFDS = 0x014A, INTEROP_POINTER = 0xA005,
+                        DNG_PRIVATE_DATA = 0xC634;
+
+// The 4-byte values of an entry of a 4-byte type; false when they lie
+// outside the bytes given.
+bool values_u32(const Tiff& t, const Entry& e, std::vector<std::uint32_t>& out)
+{
+    const std::size_t at = e.count > 1 ? t.u32(e.at + 8) : e.at + 8;
+    if (at > t.size() || (t.size() - at) / 4 < e.count)
+        return false;
+    for (std::uint32_t i = 0; i < e.count; ++i)
+        out.push_back(t.u32(at + 4 * std::size_t(i)));
+    return true;
+}
 
 bool read_ifd0(const Tiff& t, const std::vector<Entry>& entries, Fields& f, std::vector<std::uint32_t>& pointers,
                std::optional<std::uint32_t>& exif)
 {
-    bool make_seen = false, model_seen = false;
+    bool make_seen = false, model_seen = false, private_seen = false;
     for (const Entry& e : entries) {
         switch (e.tag) {
         case 0x0132:
@@ -227,17 +248,23 @@ bool read_ifd0(const Tiff& t, const std::vector<Entry>& entries, Fields& f, std:
         case 0x010F: keep_if_plain(t, e, f.make, make_seen); break;
         case 0x0110: keep_if_plain(t, e, f.model, model_seen); break;
         case EXIF_POINTER:
-            if (exif || e.count != 1 || (e.type != 4 && e.type != 13))
+            // DNG private data is read as a maker note, whose directory could
+            // then be taken for the Exif IFD before it is reached.
+            if (exif || private_seen || e.count != 1 || (e.type != 4 && e.type != 13))
                 return false;
             exif = t.u32(e.at + 8);
             break;
         case GPS_POINTER:
-        case SUBIFDS:
             if (e.count != 1)
-                return false; // several sub-directories: not worth following here
+                return false; // several GPS directories: not worth following here
             if (type_size(e.type) == 4)
                 pointers.push_back(t.u32(e.at + 8));
             break;
+        case SUBIFDS: // a raw's full-size and preview images: none may be the Exif IFD
+            if (type_size(e.type) == 4 && !values_u32(t, e, pointers))
+                return false;
+            break;
+        case DNG_PRIVATE_DATA: private_seen = true; break;
         default: break;
         }
     }
@@ -281,10 +308,10 @@ std::optional<Span> jpeg_exif_segment(const unsigned char* data, std::size_t siz
     return walk_jpeg(data, size).exif;
 }
 
-Reading read_tiff(const unsigned char* data, std::size_t size)
+Reading read_tiff(const unsigned char* data, std::size_t size, std::uint64_t extent)
 {
     Reading r;
-    Tiff t(data, size);
+    Tiff t(data, size, extent);
     std::uint32_t ifd0 = 0, next = 0, exif_next = 0;
     std::vector<Entry> entries;
     if (!t.header(ifd0) || !read_ifd(t, ifd0, entries, next))
@@ -323,11 +350,11 @@ Reading read_jpeg(const unsigned char* data, std::size_t size)
     return read_tiff(data + walk.exif->offset, walk.exif->size);
 }
 
-Reading read(const unsigned char* data, std::size_t size)
+Reading read(const unsigned char* data, std::size_t size, std::uint64_t file_size)
 {
     if (size >= 2 && data[0] == 0xFF && data[1] == SOI)
         return read_jpeg(data, size);
-    return read_tiff(data, size);
+    return read_tiff(data, size, file_size);
 }
 
 } // namespace exif_walk

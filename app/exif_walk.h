@@ -25,16 +25,20 @@
 // - TIFF: a header other than "II*\0" or "MM\0*"; IFD0 or the Exif IFD, with
 //   its entry count and next-IFD link, not wholly inside the bytes, or with no
 //   entries or more than 256; an entry of unknown type, whose byte size
-//   does not fit 32 bits, or whose value lies outside the bytes; a value of one of the fields above that is not
-//   ASCII, is empty, lies outside the bytes, or holds a byte above 0x7F; one
-//   of these tags twice in its IFD; an Exif IFD pointer that is not one LONG
+//   does not fit 32 bits, or whose value lies past the structure's end (for
+//   a TIFF-based file, the file's end); a value of one of the fields above
+//   that is not ASCII, is empty, lies outside the bytes given, or holds a
+//   byte above 0x7F; SubIFD pointers outside the bytes given; one of these
+//   tags twice in its IFD; an Exif IFD pointer that is not one LONG
 //   or IFD value, lies outside the bytes, or aliases IFD0, IFD0's next IFD,
-//   or the GPS, SubIFD or interoperability pointers; an Exif IFD that
-//   overlaps IFD0.
+//   or the GPS, interoperability or any of the SubIFD pointers; an Exif IFD
+//   pointer after IFD0's DNG private data (read as a maker note); a GPS
+//   pointer with a count other than 1; an Exif IFD that overlaps IFD0.
 //
-// Where it deliberately answers although the full reader gives nothing: XMP
-// that the full reader cannot decode (in a JPEG segment or in IFD0's XMP
-// tag), and maker notes it would fail on, are never read here.
+// Where it deliberately answers although the full reader fails: XMP that the
+// full reader cannot decode (in a JPEG segment or in IFD0's XMP tag), and
+// maker notes it fails on, are never read here. Its caller then reads the
+// EXIF record with exiv2 again without them, so that both keep the date.
 
 #include <cstddef>
 #include <cstdint>
@@ -75,11 +79,14 @@ struct Span {
 };
 std::optional<Span> jpeg_exif_segment(const unsigned char* data, std::size_t size);
 
-// A TIFF structure (from its "II"/"MM" header on).
-Reading read_tiff(const unsigned char* data, std::size_t size);
+// A TIFF structure (from its "II"/"MM" header on), of which `size` bytes are
+// given and `extent` bytes exist (a raw file's head, and its size): values
+// past the bytes given are never read, and may lie up to the extent.
+Reading read_tiff(const unsigned char* data, std::size_t size, std::uint64_t extent = 0);
 // A JPEG file's first bytes.
 Reading read_jpeg(const unsigned char* data, std::size_t size);
-// A file's first bytes, JPEG or TIFF; anything else is handed over.
-Reading read(const unsigned char* data, std::size_t size);
+// A file's first bytes, JPEG or TIFF, and the file's size (0: no more than
+// the bytes given); anything else is handed over.
+Reading read(const unsigned char* data, std::size_t size, std::uint64_t file_size = 0);
 
 } // namespace exif_walk

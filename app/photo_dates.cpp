@@ -299,7 +299,7 @@ MaybeTime time_from_fields(const exif_walk::Fields& f)
 // The narrow reader on the head; nothing when it hands over.
 std::optional<MaybeTime> exif_time_by_walk(const file_head::FileHead& file)
 {
-    const exif_walk::Reading r = exif_walk::read(file.head(), file.head_size());
+    const exif_walk::Reading r = exif_walk::read(file.head(), file.head_size(), file.size());
     if (r.handed_over)
         return std::nullopt;
     return time_from_fields(r.fields);
@@ -356,16 +356,126 @@ bool is_xmp_error(const Exiv2::AnyError& e)
     }
 }
 
+constexpr std::uint16_t TAG_XMP = 0x02BC;
+constexpr std::uint16_t TAG_MAKER_NOTE = 0x927C;
+
+// Renames, in a TIFF structure held from its header on, IFD0's entries of
+// tag `ifd0_tag` and the Exif IFD's of tag `exif_tag` (0: none) to tag
+// 0xFFFF, which exiv2 keeps as plain data (the same bytes in either byte
+// order). Whether any entry was renamed.
+bool rename_entries(std::vector<unsigned char>& t, std::uint16_t ifd0_tag, std::uint16_t exif_tag)
+{
+    const std::uint64_t size = t.size();
+    if (size < 8)
+        return false;
+    const bool little = t[0] == 'I' && t[1] == 'I';
+    if (!little && !(t[0] == 'M' && t[1] == 'M'))
+        return false;
+    const auto get = [&t, little](std::uint64_t at, int n) {
+        std::uint64_t v = 0;
+        for (int i = 0; i < n; ++i)
+            v = (v << 8) | t[std::size_t(at) + std::size_t(little ? n - 1 - i : i)];
+        return v;
+    };
+    bool renamed = false;
+    // Renames in the directory at `ifd`; gives the Exif IFD pointer's value when met.
+    const auto rename_in = [&](std::uint64_t ifd, std::uint16_t tag, std::uint64_t* exif) {
+        if (ifd > size - 2)
+            return;
+        const std::uint64_t entries = get(ifd, 2);
+        if ((size - ifd - 2) / 12 < entries)
+            return;
+        for (std::uint64_t i = 0; i < entries; ++i) {
+            const std::uint64_t at = ifd + 2 + 12 * i;
+            const std::uint64_t entry_tag = get(at, 2);
+            if (tag != 0 && entry_tag == tag) {
+                t[std::size_t(at)] = t[std::size_t(at) + 1] = 0xFF;
+                renamed = true;
+            } else if (exif && entry_tag == EXIF_IFD_POINTER && get(at + 4, 4) == 1) {
+                *exif = get(at + 8, 4);
+            }
+        }
+    };
+    std::uint64_t exif = 0;
+    rename_in(get(4, 4), ifd0_tag, &exif);
+    if (exif_tag != 0 && exif != 0)
+        rename_in(exif, exif_tag, nullptr);
+    return renamed;
+}
+
+// A TIFF structure decoded by exiv2, and decoded again without its maker
+// note where exiv2 fails on it with it.
+void decode_exif(Exiv2::ExifData& exif, const unsigned char* tiff, std::size_t size)
+{
+    try {
+        Exiv2::ExifParser::decode(exif, tiff, std::uint32_t(size));
+    } catch (const Exiv2::AnyError&) {
+        std::vector<unsigned char> copy(tiff, tiff + size);
+        if (!rename_entries(copy, 0, TAG_MAKER_NOTE))
+            throw;
+        exif.clear();
+        Exiv2::ExifParser::decode(exif, copy.data(), std::uint32_t(copy.size()));
+    }
+}
+
 // A JPEG's first Exif segment, found in the head by a walk over well-formed
-// segments, decoded alone.
-MaybeTime exif_segment_time(const file_head::FileHead& file)
+// segments, decoded alone, without its maker note where exiv2 fails on the
+// segment with it. Nothing when there is no such segment; with `only_if_failing`,
+// also when the segment decodes as it is (what failed lies elsewhere).
+std::optional<MaybeTime> exif_segment_time(const file_head::FileHead& file, bool only_if_failing)
 {
     const auto span = exif_walk::jpeg_exif_segment(file.head(), file.head_size());
     if (!span)
         return std::nullopt;
+    const unsigned char* tiff = file.head() + span->offset;
     Exiv2::ExifData exif;
-    Exiv2::ExifParser::decode(exif, file.head() + span->offset, std::uint32_t(span->size));
+    if (only_if_failing) {
+        try {
+            Exiv2::ExifParser::decode(exif, tiff, std::uint32_t(span->size));
+            return std::nullopt;
+        } catch (const Exiv2::AnyError&) {
+            exif.clear();
+        }
+    }
+    decode_exif(exif, tiff, span->size);
     return time_from_exif(exif);
+}
+
+// exiv2 reads these as one TIFF structure from the file's first byte: TIFF
+// and the raws built on it (NEF, DNG, ARW, PEF and the like are "tiff").
+bool is_tiff_based(const Exiv2::Image& image)
+{
+    const int type = image.imageType();
+    return type == Exiv2::ImageType::tiff || type == Exiv2::ImageType::cr2 || type == Exiv2::ImageType::orf
+        || type == Exiv2::ImageType::rw2;
+}
+
+// The largest TIFF-based file that is read again without parts of its
+// metadata: the whole file is held in memory for it.
+constexpr std::uint64_t RETRY_COPY_LIMIT = 256 * 1024 * 1024;
+
+// A TIFF-based file read by exiv2 as before, but without IFD0's XMP and,
+// when `maker_note`, without the Exif IFD's maker note; nothing when the
+// file holds neither.
+std::optional<MaybeTime> tiff_time_without(file_head::FileHead& file, bool maker_note)
+{
+    const std::uint64_t size = file.size();
+    if (size < 8 || size > RETRY_COPY_LIMIT)
+        return std::nullopt;
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
+    bool failed = false;
+    if (file.read_at(0, bytes.data(), bytes.size(), failed) != bytes.size() || failed)
+        return std::nullopt;
+    if (!rename_entries(bytes, TAG_XMP, maker_note ? TAG_MAKER_NOTE : 0))
+        return std::nullopt;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    const Exiv2::Image::AutoPtr image = Exiv2::ImageFactory::open(bytes.data(), long(bytes.size()));
+#pragma GCC diagnostic pop
+    if (!image.get())
+        return std::nullopt;
+    image->readMetadata();
+    return time_from_exif(image->exifData());
 }
 
 // The outer nothing means exiv2 does not take the file for a photo it reads
@@ -393,26 +503,65 @@ std::optional<MaybeTime> exif_time_by_exiv2(file_head::FileHead& file)
         if (is_cr3(file))
             return time_from_exif(image->exifData());
         // exiv2 0.27 throws on some legal XMP (a language alternative with a
-        // qualifier) and drops the whole reading with it; the EXIF record
-        // of a JPEG is then decoded alone.
-        if (image->imageType() == Exiv2::ImageType::jpeg && is_xmp_error(e))
-            return exif_segment_time(file);
+        // qualifier), and on a maker note whose offsets are damaged (as
+        // editing programs leave them), and drops the whole reading with it.
+        // The EXIF record of a JPEG is then decoded alone, and a TIFF-based
+        // file is read again with those tags out of the way.
+        if (image->imageType() == Exiv2::ImageType::jpeg) {
+            if (const std::optional<MaybeTime> t = exif_segment_time(file, !is_xmp_error(e)))
+                return *t;
+            if (is_xmp_error(e))
+                return MaybeTime{};
+        }
+        if (is_tiff_based(*image)) {
+            if (const std::optional<MaybeTime> t = tiff_time_without(file, !is_xmp_error(e)))
+                return *t;
+        }
         throw;
     }
     return time_from_exif(image->exifData());
 }
 
-// A TIFF structure behind a 4-byte offset (an Exif box or item), decoded.
-MaybeTime time_from_exif_block(const std::vector<unsigned char>& block)
+// Where the TIFF structure of a block that begins with its 4-byte offset (an
+// Exif box or item) starts; nothing when the offset leaves no structure.
+std::optional<std::size_t> exif_block_skip(const std::vector<unsigned char>& block)
 {
     if (block.size() < 4)
         return std::nullopt;
-    const std::uint64_t skip = 4 + big_endian(block.data(), 4); // to the TIFF header
+    const std::uint64_t skip = 4 + big_endian(block.data(), 4);
     if (skip >= block.size())
         return std::nullopt;
+    return std::size_t(skip);
+}
+
+MaybeTime exif_block_by_exiv2(const std::vector<unsigned char>& block)
+{
+    const auto skip = exif_block_skip(block);
+    if (!skip)
+        return std::nullopt;
     Exiv2::ExifData exif;
-    Exiv2::ExifParser::decode(exif, block.data() + skip, std::uint32_t(block.size() - skip));
+    decode_exif(exif, block.data() + *skip, block.size() - *skip);
     return time_from_exif(exif);
+}
+
+// The narrow reader on the same structure; nothing when it hands over.
+std::optional<MaybeTime> exif_block_by_walk(const std::vector<unsigned char>& block)
+{
+    const auto skip = exif_block_skip(block);
+    if (!skip)
+        return MaybeTime{};
+    const exif_walk::Reading r = exif_walk::read_tiff(block.data() + *skip, block.size() - *skip);
+    if (r.handed_over)
+        return std::nullopt;
+    return time_from_fields(r.fields);
+}
+
+// A block's time: the narrow reader first, exiv2 where it hands over.
+MaybeTime time_from_exif_block(const std::vector<unsigned char>& block)
+{
+    if (const std::optional<MaybeTime> t = exif_block_by_walk(block))
+        return *t;
+    return exif_block_by_exiv2(block);
 }
 
 // ---- HEIF and HEIC through libheif
@@ -699,6 +848,26 @@ MaybeTime _from_exif_by_exiv2(const Path& path)
         if (!file.is_open())
             return std::nullopt;
         return exif_time_after_walk(file);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::optional<MaybeTime> _exif_block_by_walk(const std::vector<unsigned char>& block)
+{
+    initialise();
+    try {
+        return exif_block_by_walk(block);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+MaybeTime _exif_block_by_exiv2(const std::vector<unsigned char>& block)
+{
+    initialise();
+    try {
+        return exif_block_by_exiv2(block);
     } catch (...) {
         return std::nullopt;
     }

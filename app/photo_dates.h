@@ -15,6 +15,7 @@
 #include <string_view>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace photo_dates {
 
@@ -85,6 +86,10 @@ MaybeTime _from_exif(const Path& path);
 // (nothing when it hands over) and the exiv2 path alone.
 std::optional<MaybeTime> _from_exif_by_walk(const Path& path);
 MaybeTime _from_exif_by_exiv2(const Path& path);
+// The same two on an Exif box's or item's contents (a 4-byte offset to the
+// TIFF header, then the record), as JPEG XL, HEIF and AVIF files hold it.
+std::optional<MaybeTime> _exif_block_by_walk(const std::vector<unsigned char>& block);
+MaybeTime _exif_block_by_exiv2(const std::vector<unsigned char>& block);
 MaybeTime _parse_exif_datetime(const ExifValue& value);
 // A SubSecTime value read as the digits after a decimal point ("5" is .5,
 // "030" is .03), in microseconds; 0 for an absent or unreadable value.

@@ -152,10 +152,14 @@ class TestExifWalk : public QObject {
 private slots:
     void rules_data();
     void rules();
+    void larger_than_the_head_data();
+    void larger_than_the_head();
     void other_fields();
+    void answers_where_exiv2_fails_data();
     void answers_where_exiv2_fails();
     void test_files_agree();
     void mutants_agree();
+    void exif_blocks_agree();
 
 private:
     QTemporaryDir m_dir;
@@ -237,6 +241,18 @@ void TestExifWalk::rules_data()
     QByteArray gps_alias = tiff({datetime, {34853, 4, be(0, 4)}}, {original});
     gps_alias.replace(entry_at(gps_alias, 34853) + 8, 4, gps_alias.mid(entry_at(gps_alias, 34665) + 8, 4));
     QTest::newRow("GPS pointer aliasing the Exif IFD") << jpeg(exif_segment(gps_alias)) << true;
+    const auto u32_at = [](const QByteArray& b, qsizetype at) {
+        return qsizetype(quint8(b[at]) << 24 | quint8(b[at + 1]) << 16 | quint8(b[at + 2]) << 8 | quint8(b[at + 3]));
+    };
+    const Tag two_subifds{330, 4, be(8, 4) + be(8, 4)};
+    QTest::newRow("two SubIFDs, as in NEF and DNG") << tiff({datetime, two_subifds}, {original}) << false;
+    QByteArray subifd_alias = tiff({datetime, two_subifds}, {original});
+    subifd_alias.replace(u32_at(subifd_alias, entry_at(subifd_alias, 330) + 8) + 4, 4,
+                         subifd_alias.mid(entry_at(subifd_alias, 34665) + 8, 4));
+    QTest::newRow("second SubIFD aliasing the Exif IFD") << subifd_alias << true;
+    QTest::newRow("Exif pointer after DNG private data")
+        << tiff({datetime, {50740, 1, QByteArray("Adobe\0MakN\0\0\0\0", 14)}}, {original}) << true;
+    QTest::newRow("two GPS pointers") << tiff({datetime, {34853, 4, be(8, 4) + be(8, 4)}}, {original}) << true;
     QByteArray next_alias = plain;
     next_alias.replace(8 + 2 + 2 * 12, 4, plain.mid(entry_at(plain, 34665) + 8, 4));
     QTest::newRow("next IFD aliasing the Exif IFD") << jpeg(exif_segment(next_alias)) << true;
@@ -257,6 +273,35 @@ void TestExifWalk::rules()
     QVERIFY2(d.isEmpty(), qPrintable(d));
 }
 
+// A TIFF-based file larger than the head that is walked: values it does not
+// read may lie past the head, as long as they lie inside the file.
+void TestExifWalk::larger_than_the_head_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("hands_over");
+    const Tag datetime{306, 2, ascii("2002:02:02 02:02:02")};
+    const Tag original{36867, 2, ascii("2023:07:14 15:30:12")};
+    const Tag big{50000, 1, QByteArray(100000, 'b')}; // a private tag, stored after the dates
+    const QByteArray late = tiff({datetime}, {original, big});
+    QTest::newRow("a value past the head") << late << false;
+    QTest::newRow("a value past the end of the file") << late.left(late.size() - 10) << true;
+    QTest::newRow("a date past the head") << tiff({datetime, big}, {original}) << true;
+}
+
+void TestExifWalk::larger_than_the_head()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, hands_over);
+    QVERIFY(bytes.size() > 65536);
+    const Path path = write_fixture(m_dir, QStringLiteral("a.tif"), bytes);
+    const auto walked = photo_dates::_from_exif_by_walk(path);
+    QCOMPARE(walked.has_value(), !hands_over);
+    if (walked)
+        QCOMPARE(shown(*walked), QStringLiteral("2023-07-14 15:30:12.000000"));
+    const QString d = disagreement(path);
+    QVERIFY2(d.isEmpty(), qPrintable(d));
+}
+
 // The fields kept for later use, read as stored.
 void TestExifWalk::other_fields()
 {
@@ -273,10 +318,14 @@ void TestExifWalk::other_fields()
     QCOMPARE(r.fields.date_original.value_or(""), std::string("2023:07:14 15:30:12\0", 20));
 }
 
-// A TIFF whose XMP tag holds a language alternative with a second qualifier:
-// exiv2 throws on it and reads nothing; the narrow reader never reads XMP.
-void TestExifWalk::answers_where_exiv2_fails()
+// Where exiv2 itself fails on a part that the narrow reader never reads,
+// the exiv2 path reads the EXIF record again without it: both keep the date.
+void TestExifWalk::answers_where_exiv2_fails_data()
 {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+    // IFD0's XMP tag holds a language alternative with a second qualifier.
     const QByteArray packet = "<x:xmpmeta xmlns:x='adobe:ns:meta/'>"
                               "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
                               "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'"
@@ -285,14 +334,28 @@ void TestExifWalk::answers_where_exiv2_fails()
                               "<rdf:value>Title</rdf:value><ex:q>extra</ex:q></rdf:li>"
                               "<rdf:li xml:lang='de'>Titel</rdf:li></rdf:Alt></dc:title>"
                               "</rdf:Description></rdf:RDF></x:xmpmeta>";
-    const QByteArray t = tiff({{306, 2, ascii("2002:02:02 02:02:02")}, {700, 1, packet}},
-                              {{36867, 2, ascii("2023:07:14 15:30:12")}});
-    const Path path = write_fixture(m_dir, QStringLiteral("a.tif"), t);
-    QCOMPARE(shown(photo_dates::_from_exif_by_exiv2(path)), QString());
+    QTest::newRow("TIFF with XMP exiv2 cannot decode")
+        << "a.tif"
+        << tiff({{306, 2, ascii("2002:02:02 02:02:02")}, {700, 1, packet}}, {{36867, 2, ascii("2023:07:14 15:30:12")}})
+        << "2023-07-14 15:30:12.000000";
+    // A Nikon maker note with a value offset gone wild, as a careless editor leaves it.
+    QByteArray nikon = read_file(QStringLiteral(SORVANE_TESTDATA "/camera/NikonD70.jpg"));
+    QCOMPARE(nikon.size(), 3661);
+    nikon.replace(1336, 3, QByteArray(3, '\xFF'));
+    QTest::newRow("JPEG with a damaged maker note") << "a.jpg" << nikon << "2005-01-14 08:57:59.200000";
+}
+
+void TestExifWalk::answers_where_exiv2_fails()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+    const Path path = write_fixture(m_dir, name, bytes);
     const auto walked = photo_dates::_from_exif_by_walk(path);
     QVERIFY(walked);
-    QCOMPARE(shown(*walked), QStringLiteral("2023-07-14 15:30:12.000000"));
-    QCOMPARE(shown(photo_dates::capture_time(path).first), QStringLiteral("2023-07-14 15:30:12.000000"));
+    QCOMPARE(shown(*walked), expected);
+    QCOMPARE(shown(photo_dates::_from_exif_by_exiv2(path)), expected);
+    QCOMPARE(shown(photo_dates::capture_time(path).first), expected);
 }
 
 // Every real file: the narrow reader agrees with exiv2 or hands over.
@@ -358,6 +421,64 @@ void TestExifWalk::mutants_agree()
         }
     }
     qInfo("%d of %d mutants answered by the narrow reader", answered, int(seeds.size()) * PER_FILE);
+    QVERIFY2(disagreements.isEmpty(), qPrintable(disagreements.mid(0, 20).join(QLatin1Char('\n'))));
+}
+
+// The Exif boxes and items of JPEG XL, HEIF and AVIF files: a 4-byte offset
+// to the TIFF header, then the record. The TIFF structures of the test files
+// behind the offsets writers use, and mutants of them, offset included.
+void TestExifWalk::exif_blocks_agree()
+{
+    constexpr int PER_BLOCK = 100;
+    QRandomGenerator random(20261217);
+    QList<QByteArray> structures;
+    for (const QString& name : test_files()) {
+        const QByteArray bytes = read_file(name);
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+        if (const auto span = exif_walk::jpeg_exif_segment(data, std::size_t(bytes.size())))
+            structures << bytes.mid(qsizetype(span->offset), qsizetype(span->size));
+        else if (bytes.startsWith("II*") || bytes.startsWith("MM\0*"))
+            structures << bytes;
+    }
+    // A maker note exiv2 fails on (see answers_where_exiv2_fails).
+    QByteArray nikon = read_file(QStringLiteral(SORVANE_TESTDATA "/camera/NikonD70.jpg"));
+    nikon.replace(1336, 3, QByteArray(3, '\xFF'));
+    const auto nikon_span = exif_walk::jpeg_exif_segment(reinterpret_cast<const unsigned char*>(nikon.constData()),
+                                                         std::size_t(nikon.size()));
+    QVERIFY(nikon_span);
+    structures << nikon.mid(qsizetype(nikon_span->offset), qsizetype(nikon_span->size));
+    QVERIFY(structures.size() > 10);
+    QList<QByteArray> blocks;
+    for (const QByteArray& t : structures)
+        blocks << be(0, 4) + t << be(6, 4) + QByteArray("Exif\0\0", 6) + t;
+    blocks << be(0x7FFFFFFF, 4) + structures.first() << be(2, 4) + structures.first();
+    int answered = 0, total = 0;
+    QStringList disagreements;
+    const auto compare = [&](const QByteArray& block, const QString& what) {
+        const std::vector<unsigned char> b(block.begin(), block.end());
+        const auto walked = photo_dates::_exif_block_by_walk(b);
+        ++total;
+        if (!walked)
+            return;
+        ++answered;
+        const MaybeTime reference = photo_dates::_exif_block_by_exiv2(b);
+        if (shown(*walked) != shown(reference))
+            disagreements << QStringLiteral("%1: narrow reader \"%2\", exiv2 \"%3\"").arg(what, shown(*walked), shown(reference));
+    };
+    for (int i = 0; i < blocks.size(); ++i) {
+        compare(blocks[i], QStringLiteral("block %1").arg(i));
+        const int span = int(std::min<qsizetype>(blocks[i].size(), 4096));
+        for (int m = 0; m < PER_BLOCK; ++m) {
+            QByteArray bytes = blocks[i];
+            for (int c = 1 + int(random.bounded(4)); c > 0; --c)
+                bytes[int(random.bounded(span))] = char(random.bounded(256));
+            if (random.bounded(10) == 0)
+                bytes.truncate(int(random.bounded(span)) + 1);
+            compare(bytes, QStringLiteral("block %1, mutant %2").arg(i).arg(m));
+        }
+    }
+    qInfo("%d of %d blocks answered by the narrow reader", answered, total);
+    QVERIFY(answered > structures.size());
     QVERIFY2(disagreements.isEmpty(), qPrintable(disagreements.mid(0, 20).join(QLatin1Char('\n'))));
 }
 

@@ -612,20 +612,22 @@ void TestPhotoDates::real_camera_files()
 
 namespace {
 
-// An APP1 XMP segment whose title is a language alternative with a second
-// qualifier: legal XMP, on which exiv2 0.27 throws.
+// A language alternative with a second qualifier: legal XMP, on which exiv2
+// 0.27 throws.
+const QByteArray UNDECODABLE_XMP = "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>"
+                                   "<x:xmpmeta xmlns:x='adobe:ns:meta/'>"
+                                   "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
+                                   "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'"
+                                   " xmlns:ex='http://ns.example.com/q/1.0/'>"
+                                   "<dc:title><rdf:Alt><rdf:li xml:lang='x-default' rdf:parseType='Resource'>"
+                                   "<rdf:value>Title</rdf:value><ex:q>extra</ex:q>"
+                                   "</rdf:li><rdf:li xml:lang='de'>Titel</rdf:li></rdf:Alt></dc:title>"
+                                   "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end='w'?>";
+
+// An APP1 XMP segment holding that packet.
 QByteArray xmp_segment()
 {
-    const QByteArray packet = "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>"
-                              "<x:xmpmeta xmlns:x='adobe:ns:meta/'>"
-                              "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
-                              "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'"
-                              " xmlns:ex='http://ns.example.com/q/1.0/'>"
-                              "<dc:title><rdf:Alt><rdf:li xml:lang='x-default' rdf:parseType='Resource'>"
-                              "<rdf:value>Title</rdf:value><ex:q>extra</ex:q>"
-                              "</rdf:li><rdf:li xml:lang='de'>Titel</rdf:li></rdf:Alt></dc:title>"
-                              "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end='w'?>";
-    const QByteArray body = QByteArray("http://ns.adobe.com/xap/1.0/", 29) + packet;
+    const QByteArray body = QByteArray("http://ns.adobe.com/xap/1.0/", 29) + UNDECODABLE_XMP;
     return QByteArray("\xFF\xE1", 2) + be(quint64(body.size() + 2), 2) + body;
 }
 
@@ -633,26 +635,39 @@ QByteArray xmp_segment()
 
 void TestPhotoDates::undecodable_xmp_data()
 {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
-    const QByteArray exif_jpeg = jpeg_with(tiff({{306, 2, ascii("2002:02:02 02:02:02")}},
-                                                {{36867, 2, ascii("2023:07:14 15:30:12")}, {37521, 2, ascii("25")}}));
+    const Tag datetime{306, 2, ascii("2002:02:02 02:02:02")};
+    const QList<Tag> exif{{36867, 2, ascii("2023:07:14 15:30:12")}, {37521, 2, ascii("25")}};
+    const QByteArray exif_jpeg = jpeg_with(tiff({datetime}, exif));
     const QByteArray soi = exif_jpeg.left(2);
     const QByteArray app1 = exif_jpeg.mid(2, exif_jpeg.size() - 4);
     const QByteArray eoi = exif_jpeg.right(2);
-    QTest::newRow("XMP after the Exif segment") << soi + app1 + xmp_segment() + eoi;
-    QTest::newRow("XMP before the Exif segment") << soi + xmp_segment() + app1 + eoi;
+    QTest::newRow("JPEG, XMP after the Exif segment") << "a.jpg" << soi + app1 + xmp_segment() + eoi;
+    QTest::newRow("JPEG, XMP before the Exif segment") << "a.jpg" << soi + xmp_segment() + app1 + eoi;
+    // In TIFF-based files the packet is IFD0's tag 700. The narrow reader
+    // takes the plain TIFF and hands the other two to exiv2.
+    const Tag xmp{700, 1, UNDECODABLE_XMP};
+    QTest::newRow("TIFF, XMP in IFD0") << "a.tif" << tiff({datetime, xmp}, exif);
+    QTest::newRow("TIFF with DateTime twice, XMP in IFD0") << "a.tif" << tiff({datetime, xmp, datetime}, exif);
+    QByteArray orf = tiff({datetime, xmp}, exif);
+    orf.replace(2, 2, "OR");
+    QTest::newRow("ORF raw, XMP in IFD0") << "a.orf" << orf;
 }
 
 void TestPhotoDates::undecodable_xmp()
 {
+    QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
-    const Path path = write(QStringLiteral("a.jpg"), bytes);
+    const Path path = write(name, bytes);
     const auto [t, source] = photo_dates::capture_time(path);
     QCOMPARE(shown(t), QStringLiteral("2023-07-14 15:30:12"));
     QCOMPARE(t ? t->microsecond : -1, 250000);
     QCOMPARE(source, QStringLiteral("camera"));
     // The exiv2 path alone keeps the date too.
-    QCOMPARE(shown(photo_dates::_from_exif_by_exiv2(path)), QStringLiteral("2023-07-14 15:30:12"));
+    const MaybeTime by_exiv2 = photo_dates::_from_exif_by_exiv2(path);
+    QCOMPARE(shown(by_exiv2), QStringLiteral("2023-07-14 15:30:12"));
+    QCOMPARE(by_exiv2 ? by_exiv2->microsecond : -1, 250000);
 }
 
 void TestPhotoDates::heic_exif()
