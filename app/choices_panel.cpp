@@ -159,11 +159,11 @@ void ChoicesPanel::clear()
     _destination_box->hide();
 }
 
-void ChoicesPanel::show_folder(const Path& root, int media, int companions, bool summary_shown)
+void ChoicesPanel::show_folder(const Path& root, int media, int companions, bool top_level_only, bool summary_shown)
 {
     _root = root;
     _destination_box->show();
-    _summary_text->setText(texts::summary(media, companions));
+    _summary_text->setText(texts::summary(media, companions, rename_in_place(), top_level_only));
     _summary_text->setAccessibleName(ui_bits::plain(_summary_text->text()));
     _summary_box->setVisible(summary_shown);
     _refresh_place_hint();

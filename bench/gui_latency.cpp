@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How the window keeps up during a run: counts progress signals, measures the
-// event loop's latency with a fast timer, and times the whole run.
+// How the window keeps up during a run: counts progress signals and the
+// accessibility events the window sends (what a screen reader is told),
+// measures the event loop's latency with a fast timer, and times the whole run.
 //
 //   gui_latency FOLDER [FILES]
 //   gui_latency FOLDER FILES undo
@@ -23,6 +24,7 @@
 #include "bench_io.h"
 #include "ui_main.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QEventLoop>
@@ -36,6 +38,28 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+
+// Every accessibility event the window sends, as a screen reader's bridge
+// would receive it; counted only while measuring.
+static bool counting_events = false;
+static long value_events = 0, name_events = 0, other_events = 0;
+
+static void count_event(QAccessibleEvent* event)
+{
+    if (!counting_events)
+        return;
+    switch (event->type()) {
+    case QAccessible::ValueChanged:
+        ++value_events;
+        break;
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+        ++name_events;
+        break;
+    default:
+        ++other_events;
+    }
+}
 
 static void fill_folder(const fs::path& folder, int files)
 {
@@ -75,6 +99,10 @@ int main(int argc, char** argv)
         });
     }
 
+    // As with a screen reader attached: the widgets send their events.
+    QAccessible::installUpdateHandler(count_event);
+    QAccessible::setActive(true);
+
     MainWindow window;
     window.show();
     QElapsedTimer job_time;
@@ -113,10 +141,14 @@ int main(int argc, char** argv)
         const double seconds = run_time.nsecsElapsed() / 1e9;
         const double job_seconds = job_time.nsecsElapsed() / 1e9;
         ticker.stop();
+        counting_events = false;
         std::sort(late_ms.begin(), late_ms.end());
         const auto pct = [&](double p) { return late_ms.empty() ? 0.0 : late_ms[size_t(p * (late_ms.size() - 1))]; };
         std::printf("files: %d  progress signals: %ld (expected %d, once per file in each phase)\n", files,
                     progress_signals, undo ? files + 1 : 2 * files);
+        std::printf("accessibility events: %ld value, %ld name/description, %ld other (%.1f per second)\n",
+                    value_events, name_events, other_events,
+                    (value_events + name_events + other_events) / std::max(seconds, 1e-9));
         if (undo)
             std::printf("undo time: %.2f s (from the button to the report)\n", seconds);
         else
@@ -136,6 +168,8 @@ int main(int argc, char** argv)
     });
     const auto start_measuring = [&] {
         progress_signals = 0;
+        value_events = name_events = other_events = 0;
+        counting_events = true;
         late_ms.clear();
         run_time.start();
         since_tick.start();
