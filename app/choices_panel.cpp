@@ -74,6 +74,7 @@ QFrame* ChoicesPanel::_build_destination()
     _destination_box->setAccessibleName(question->text());
 
     _copy = new QRadioButton(QStringLiteral("Put fixed copies in a new folder"));
+    _copy->setFocusPolicy(Qt::TabFocus); // a click leaves no focus mark
     _copy->setObjectName(QStringLiteral("copyChoice"));
     _copy->setCursor(Qt::PointingHandCursor);
     layout->addWidget(_copy);
@@ -81,6 +82,7 @@ QFrame* ChoicesPanel::_build_destination()
     auto* row = new QHBoxLayout;
     row->setSpacing(11);
     _place = new QRadioButton(QStringLiteral("Rename the photos where they are"));
+    _place->setFocusPolicy(Qt::TabFocus); // a click leaves no focus mark
     _place->setObjectName(QStringLiteral("placeChoice"));
     _place->setCursor(Qt::PointingHandCursor);
     row->addWidget(_place);

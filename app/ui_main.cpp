@@ -56,6 +56,8 @@ QScrollArea* scrollable(QWidget* page, const QString& name)
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setWidget(page);
+    // Only a frame around the page: a focus stop here would have no name and no mark.
+    area->setFocusPolicy(Qt::NoFocus);
     return area;
 }
 
@@ -105,6 +107,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), _flow(std::make_u
     connect(_done, &DonePage::undo_requested, this, &MainWindow::_undo);
     connect(_done, &DonePage::again_requested, this, &MainWindow::_reset);
     _connect_flow();
+    // On a small or highly scaled screen the focus is always in view, whether
+    // Tab or the window put it there.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now))
+            ui_bits::bring_into_view(now);
+    });
 
     _refresh_summary();
     _update_controls();

@@ -86,7 +86,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: gui_latency FOLDER [FILES [undo]]\n");
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told otherwise: the accessibility events reach the
+    // counter only where a platform bridge is active, as under X with
+    // QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 and an accessibility bus.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const fs::path folder = fs::absolute(bench_io::to_path(args[0]));
     fill_folder(folder, args.size() > 1 ? std::atoi(args[1].c_str()) : 20000);
@@ -99,9 +103,8 @@ int main(int argc, char** argv)
         });
     }
 
-    // As with a screen reader attached: the widgets send their events.
+    // Every event goes to the counter instead of the bridge.
     QAccessible::installUpdateHandler(count_event);
-    QAccessible::setActive(true);
 
     MainWindow window;
     window.show();

@@ -56,7 +56,7 @@ const QStringList SELECTORS = {
     "#primaryButton:disabled", "#primaryButton:focus", "QPushButton[kind=\"ghost\"]",
     "#dropArea QPushButton[kind=\"ghost\"]", "QPushButton[kind=\"ghost\"]:hover", "QPushButton[kind=\"ghost\"]:focus",
     "QPushButton#openButton", "QPushButton#openButton:hover", "QPushButton#openButton:focus",
-    "QPushButton#changeButton", "QPushButton#changeButton:focus", "QPushButton#changeButton:disabled", "QProgressBar", "QProgressBar::chunk",
+    "QPushButton#changeButton", "QPushButton#changeButton:focus", "QPushButton#changeButton:disabled", "QProgressBar", "QProgressBar:focus", "QProgressBar::chunk",
     "QLabel[kind=\"progress\"]", "#progressCount", "#successTick", "#successHeadline",
     "#successTick[outcome=\"partial\"], #successTick[outcome=\"nothing\"]", "#successBody", "#problemList",
     "#problemList:focus", "#donePage", "#donePage[state=\"hover\"]", "#successHeadline, #successBody",
@@ -598,6 +598,7 @@ void TestStyle::contrast_data()
     QTest::newRow("focus mark, ghost button") << "QPushButton[kind=\"ghost\"]:focus" << "border" << style::GROUND
                                               << edge;
     QTest::newRow("focus mark, radio") << "QRadioButton:focus" << "border-color" << style::SURFACE_2 << edge;
+    QTest::newRow("focus mark, progress") << "QProgressBar:focus" << "border" << style::GROUND << edge;
     QTest::newRow("focus mark, naming list") << "QComboBox:focus" << "border-color" << style::SURFACE_2 << edge;
 }
 

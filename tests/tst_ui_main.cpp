@@ -979,6 +979,8 @@ private slots:
         const QRect room = window.screen()->availableGeometry();
         QVERIFY(window.width() <= room.width() && window.height() <= room.height());
         const bool designed = room.width() >= 776 && room.height() >= 708;
+        if (qEnvironmentVariable("QT_SCALE_FACTOR") == QStringLiteral("2"))
+            QVERIFY(!designed); // the scaled run sees the small page it is there for
         if (designed)
             QCOMPARE(window.size(), QSize(760, 660));
         QCOMPARE(window.minimumSize(), window.maximumSize());
@@ -994,10 +996,22 @@ private slots:
             QVERIFY2(part->height() >= part->minimumSizeHint().height(), qPrintable(part->objectName()));
         if (designed)
             QVERIFY(!ui.work_scroll->verticalScrollBar()->isVisible());
-        ui.work_scroll->ensureWidgetVisible(ui.primary_button);
+        // The page follows the focus: Tab, or the window putting it on the button.
+        ui.radio_copy->setFocus(Qt::TabFocusReason);
+        ui.primary_button->setFocus(Qt::TabFocusReason);
         QCoreApplication::sendPostedEvents();
         QVERIFY(!ui.primary_button->visibleRegion().isEmpty());
         QVERIFY(ui.primary_button->isEnabled());
+        // A run shows its progress in view, wherever the page was scrolled to.
+        ui.work_scroll->verticalScrollBar()->setValue(0);
+        ui.primary_button->click();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!ui.progress_bar->visibleRegion().isEmpty());
+        QVERIFY(!ui.progress_label->visibleRegion().isEmpty());
+        wait_for_run(window, ui);
+        // No scroll area is a stop of its own.
+        for (const QScrollArea* area : window.findChildren<QScrollArea*>())
+            QCOMPARE(area->focusPolicy(), Qt::NoFocus);
     }
 
     void progress_counts()
