@@ -149,10 +149,10 @@ void ProgressPanel::_show_pending()
     _since_shown.start();
     if (_total != _count_fitted_for)
         _fit_count(_total);
+    _count->setText(texts::progress_count(_done, _total));
     const int half = std::max(_total, 1);
     _bar->setMaximum(half * _halves);
     _bar->setValue(half * _half + std::min(_done, _total));
-    _count->setText(texts::progress_count(_done, _total));
 }
 
 void ProgressPanel::show_next(const scanner::FolderReport* next)

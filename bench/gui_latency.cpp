@@ -29,6 +29,8 @@
 #include <QMessageBox>
 #include <QEventLoop>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -139,6 +141,24 @@ int main(int argc, char** argv)
     });
 
     long progress_signals = 0;
+    // Each change of the bar's value or of the count's text sends one
+    // accessibility event (a value change, a name change) to a screen reader's
+    // bridge. Counted here from the widgets, since offscreen no bridge is
+    // active to pass the events on to the handler above.
+    long bar_changes = 0, count_changes = 0;
+    auto* bar = window.findChild<QProgressBar*>(QStringLiteral("progressBar"));
+    auto* count = window.findChild<QLabel*>(QStringLiteral("progressCount"));
+    if (!bar || !count) {
+        std::fprintf(stderr, "the progress widgets were not found\n");
+        return 1;
+    }
+    QString last_count;
+    QObject::connect(bar, &QProgressBar::valueChanged, [&] {
+        ++bar_changes;
+        if (count->text() != last_count)
+            ++count_changes;
+        last_count = count->text();
+    });
     QElapsedTimer run_time;
     const auto report = [&](const char* what) {
         const double seconds = run_time.nsecsElapsed() / 1e9;
@@ -149,7 +169,9 @@ int main(int argc, char** argv)
         const auto pct = [&](double p) { return late_ms.empty() ? 0.0 : late_ms[size_t(p * (late_ms.size() - 1))]; };
         std::printf("files: %d  progress signals: %ld (expected %d, once per file in each phase)\n", files,
                     progress_signals, undo ? files + 1 : 2 * files);
-        std::printf("accessibility events: %ld value, %ld name/description, %ld other (%.1f per second)\n",
+        std::printf("progress changes: bar %ld, count %ld (%.1f per second)\n", bar_changes, count_changes,
+                    (bar_changes + count_changes) / std::max(seconds, 1e-9));
+        std::printf("accessibility events received: %ld value, %ld name/description, %ld other (%.1f per second)\n",
                     value_events, name_events, other_events,
                     (value_events + name_events + other_events) / std::max(seconds, 1e-9));
         if (undo)
@@ -172,6 +194,7 @@ int main(int argc, char** argv)
     const auto start_measuring = [&] {
         progress_signals = 0;
         value_events = name_events = other_events = 0;
+        bar_changes = count_changes = 0;
         counting_events = true;
         late_ms.clear();
         run_time.start();
