@@ -106,6 +106,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), _flow(std::make_u
     connect(_done, &DonePage::open_requested, this, &MainWindow::_open_result);
     connect(_done, &DonePage::undo_requested, this, &MainWindow::_undo);
     connect(_done, &DonePage::again_requested, this, &MainWindow::_reset);
+    connect(_done, &DonePage::retry_requested, this, &MainWindow::_retry);
     _connect_flow();
     // On a small or highly scaled screen the focus is always in view, whether
     // Tab or the window put it there.

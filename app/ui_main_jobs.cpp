@@ -194,3 +194,14 @@ void MainWindow::_reset()
     }
     _intake->focus_chooser();
 }
+
+// The folder of the run that left work undone, inspected afresh: what is done
+// now and what is left.
+void MainWindow::_retry()
+{
+    if (!_flow->report() || _flow->running())
+        return;
+    const Path root = _flow->report()->root;
+    _reset();
+    open_folder(root);
+}

@@ -222,6 +222,7 @@ struct Ui {
     QPushButton* btn_open;
     QPushButton* btn_undo;
     QPushButton* btn_again;
+    QPushButton* btn_retry;
     QFrame* recover_box;
     QLabel* recover_text;
     QPushButton* btn_recover;
@@ -270,6 +271,7 @@ struct Ui {
         , btn_open(part<QPushButton>(window, "openButton"))
         , btn_undo(part<QPushButton>(window, "undoButton"))
         , btn_again(part<QPushButton>(window, "againButton"))
+        , btn_retry(part<QPushButton>(window, "retryButton"))
         , recover_box(part<QFrame>(window, "recoverBox"))
         , recover_text(part<QLabel>(window, "recoverText"))
         , btn_recover(part<QPushButton>(window, "recoverButton"))
@@ -1158,15 +1160,22 @@ private slots:
         QCOMPARE(ui.btn_open->text(), renamed ? QStringLiteral("Open the folder") : QStringLiteral("Open the new folder"));
         QCOMPARE(ui.btn_undo->isVisible(), renamed && processed > 0);
         QVERIFY(ui.btn_again->isVisible());
-        // The page's main button has the focus and is the default.
-        QPushButton* main_button = destination ? ui.btn_open : ui.btn_again;
+        // The page's main button has the focus and is the default; where nothing
+        // was done, opening the unchanged folder is not the way on.
+        QPushButton* main_button = processed == 0 ? ui.btn_retry : destination ? ui.btn_open : ui.btn_again;
+        // Work left undone can be tried again on the same folder.
+        QCOMPARE(ui.btn_retry->isVisible(), processed < available);
         QCOMPARE(window.focusWidget(), main_button);
         QVERIFY(main_button->isDefault());
         QVERIFY(m_boxes->seen.isEmpty());
         if (!destination) {
-            // Enter presses the page's main button, here "Fix another folder".
+            // Enter presses the page's main button, here "Try again" or "Fix another folder".
+            int pressed = 0;
+            connect(main_button, &QPushButton::clicked, &window, [&] { ++pressed; });
             QTest::keyClick(&window, Qt::Key_Return);
-            QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+            QCOMPARE(pressed, 1);
+            if (main_button == ui.btn_again)
+                QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_WORK));
         }
         if (problems > 0) {
             // Selectable and copyable as text.
@@ -1231,6 +1240,16 @@ private slots:
             QCOMPARE(ui.success_body->text().left(33), QStringLiteral("The folder “Trip” is no longer th"));
         QVERIFY(!QFile::exists(dir("Trip (in order)"))); // no copy folder when nothing could be copied
         QVERIFY(m_boxes->seen.isEmpty());
+        // A folder still there can be tried again, once the cause is gone.
+        QCOMPARE(ui.btn_retry->isVisible(), fault != "gone");
+        if (fault == "gone")
+            return;
+        locks.clear();
+        ui.btn_retry->click();
+        QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+        QVERIFY(window.flow().report());
+        QCOMPARE(window.flow().report()->root, path_of(dir("Trip")));
+        QVERIFY(ui.primary_button->isEnabled());
     }
 
     // ------------------------------------------------------------ whole runs
