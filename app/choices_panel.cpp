@@ -74,6 +74,7 @@ QFrame* ChoicesPanel::_build_destination()
     _destination_box->setAccessibleName(question->text());
 
     _copy = new QRadioButton(QStringLiteral("Put fixed copies in a new folder"));
+    _copy->setFocusPolicy(Qt::TabFocus); // a click leaves no focus mark
     _copy->setObjectName(QStringLiteral("copyChoice"));
     _copy->setCursor(Qt::PointingHandCursor);
     layout->addWidget(_copy);
@@ -81,6 +82,7 @@ QFrame* ChoicesPanel::_build_destination()
     auto* row = new QHBoxLayout;
     row->setSpacing(11);
     _place = new QRadioButton(QStringLiteral("Rename the photos where they are"));
+    _place->setFocusPolicy(Qt::TabFocus); // a click leaves no focus mark
     _place->setObjectName(QStringLiteral("placeChoice"));
     _place->setCursor(Qt::PointingHandCursor);
     row->addWidget(_place);
@@ -159,11 +161,11 @@ void ChoicesPanel::clear()
     _destination_box->hide();
 }
 
-void ChoicesPanel::show_folder(const Path& root, int media, int companions, bool summary_shown)
+void ChoicesPanel::show_folder(const Path& root, int media, int companions, bool top_level_only, bool summary_shown)
 {
     _root = root;
     _destination_box->show();
-    _summary_text->setText(texts::summary(media, companions));
+    _summary_text->setText(texts::summary(media, companions, rename_in_place(), top_level_only));
     _summary_text->setAccessibleName(ui_bits::plain(_summary_text->text()));
     _summary_box->setVisible(summary_shown);
     _refresh_place_hint();

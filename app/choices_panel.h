@@ -24,7 +24,7 @@ public:
     void clear();
     // The loaded folder `root` with `media` photos and videos and `companions`
     // companion files in the part chosen; the summary shows when `summary_shown`.
-    void show_folder(const Path& root, int media, int companions, bool summary_shown);
+    void show_folder(const Path& root, int media, int companions, bool top_level_only, bool summary_shown);
     // A folder to put right first, or a job's progress in the summary's place.
     void hide_summary();
     void hide_destination();

@@ -82,13 +82,17 @@ DonePage::DonePage(QWidget* parent) : QWidget(parent)
     _open = pointing_button(QStringLiteral("Open the folder"), QStringLiteral("openButton"));
     _undo = pointing_button(QStringLiteral("Undo this"), QStringLiteral("undoButton"), "ghost");
     _again = pointing_button(QStringLiteral("Fix another folder"), QStringLiteral("againButton"), "ghost");
+    _retry = pointing_button(QStringLiteral("Try again"), QStringLiteral("retryButton"), "ghost");
+    _retry->setAccessibleDescription(QStringLiteral("Load the same folder again and see what is left to do"));
     _undo->setAccessibleDescription(QStringLiteral("Put every photo back to the name it had before"));
     _again->setAccessibleDescription(QStringLiteral("Start again with another folder"));
     connect(_open, &QPushButton::clicked, this, &DonePage::open_requested);
     connect(_undo, &QPushButton::clicked, this, &DonePage::undo_requested);
     connect(_again, &QPushButton::clicked, this, &DonePage::again_requested);
+    connect(_retry, &QPushButton::clicked, this, &DonePage::retry_requested);
     buttons->addWidget(_open);
     buttons->addWidget(_undo);
+    buttons->addWidget(_retry);
     buttons->addWidget(_again);
     layout->addLayout(buttons);
     layout->addStretch(1);
@@ -118,6 +122,7 @@ void DonePage::show_outcome(const worker::Outcome& outcome, const std::optional<
     facts.undo_possible = !outcome.undo_folders.empty();
     const texts::RunText told = texts::run_outcome(facts);
     const bool all = told.ending == texts::Ending::all;
+    _nothing_done = told.ending == texts::Ending::nothing;
 
     _tick->setText(all ? QStringLiteral("✓") : QStringLiteral("!"));
     _tick->setProperty("outcome", all                                        ? QStringLiteral("all")
@@ -139,9 +144,10 @@ void DonePage::show_outcome(const worker::Outcome& outcome, const std::optional<
     // A copy that placed nothing left no folder to open.
     _open->setVisible(facts.destination_exists);
     _undo->setVisible(facts.undo_possible);
+    _retry->setVisible(!all && facts.gone.isEmpty());
     _open->setAccessibleDescription(told.headline + QLatin1Char(' ') + told.body);
     _again->setAccessibleDescription(told.headline + QLatin1Char(' ') + told.body);
-    for (QPushButton* button : {_open, _undo, _again})
+    for (QPushButton* button : {_open, _undo, _retry, _again})
         button->setDefault(false);
     _default_button()->setDefault(true);
 }
@@ -154,6 +160,10 @@ void DonePage::set_hover(bool hover)
 
 QPushButton* DonePage::_default_button() const
 {
+    // Where nothing was done, opening the folder shows nothing new: the way on
+    // is another try.
+    if (_nothing_done)
+        return _retry->isHidden() ? _again : _retry;
     return _open->isHidden() ? _again : _open;
 }
 

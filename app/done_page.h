@@ -35,6 +35,8 @@ signals:
     void open_requested();
     void undo_requested();
     void again_requested();
+    // The same folder once more, after a run that left work undone.
+    void retry_requested();
 
 private:
     QPushButton* _default_button() const;
@@ -46,4 +48,6 @@ private:
     QPushButton* _open = nullptr;
     QPushButton* _undo = nullptr;
     QPushButton* _again = nullptr;
+    QPushButton* _retry = nullptr;
+    bool _nothing_done = false; // nothing changed: no folder worth opening first
 };

@@ -126,10 +126,12 @@ QFrame* IntakePanel::_build_nested_panel()
         layout->addLayout(row);
     };
     _this_only = new QRadioButton(QStringLiteral("Just this folder"));
+    _this_only->setFocusPolicy(Qt::TabFocus); // a click leaves no focus mark
     _this_only->setObjectName(QStringLiteral("includeThisOnly"));
     _count_this = named_label(QString(), QStringLiteral("countThisOnly"), "count");
     answer_row(_this_only, _count_this);
     _all = new QRadioButton(QStringLiteral("This folder and the ones inside it"));
+    _all->setFocusPolicy(Qt::TabFocus); // a click leaves no focus mark
     _all->setObjectName(QStringLiteral("includeAll"));
     _count_all = named_label(QString(), QStringLiteral("countAll"), "count");
     answer_row(_all, _count_all);

@@ -60,17 +60,43 @@ ProgressPanel::ProgressPanel(QWidget* parent) : QWidget(parent)
     _next->setTextFormat(Qt::PlainText); // it quotes a folder's name
     _next->hide();
     layout->addWidget(_next);
+    _show_later.setSingleShot(true);
+    connect(&_show_later, &QTimer::timeout, this, &ProgressPanel::_show_pending);
     hide();
 }
 
 void ProgressPanel::restart()
 {
+    _show_later.stop();
+    _since_shown.invalidate();
+    _half = 0;
     _bar->setValue(0);
     _count->clear();
 }
 
 void ProgressPanel::set_phase(workflow::Phase phase)
 {
+    switch (phase) {
+    case workflow::Phase::reading:
+        _halves = 2;
+        _half = 0;
+        break;
+    case workflow::Phase::ordering:
+        _halves = 2;
+        _half = 1;
+        break;
+    case workflow::Phase::putting_back:
+        _halves = 1;
+        _half = 0;
+        break;
+    case workflow::Phase::finishing:
+        break; // the job goes on with the half it is in
+    }
+    if (phase != workflow::Phase::finishing) {
+        // The new phase's first value is shown at once.
+        _show_later.stop();
+        _since_shown.invalidate();
+    }
     const QString shown = phase_text(phase);
     if (_label->text() != shown) {
         _label->setText(shown);
@@ -107,11 +133,26 @@ void ProgressPanel::_fit_count(int total)
 
 void ProgressPanel::set_progress(int done, int total)
 {
-    if (total != _count_fitted_for)
-        _fit_count(total);
-    _bar->setMaximum(total == 0 ? 1 : total);
-    _bar->setValue(done);
-    _count->setText(texts::progress_count(done, total));
+    _done = done;
+    _total = total;
+    const qint64 waited = _since_shown.isValid() ? _since_shown.elapsed() : SHOW_EVERY_MS;
+    if (waited >= SHOW_EVERY_MS || done >= total) {
+        _show_pending();
+    } else if (!_show_later.isActive()) {
+        _show_later.start(int(SHOW_EVERY_MS - waited));
+    }
+}
+
+void ProgressPanel::_show_pending()
+{
+    _show_later.stop();
+    _since_shown.start();
+    if (_total != _count_fitted_for)
+        _fit_count(_total);
+    _count->setText(texts::progress_count(_done, _total));
+    const int half = std::max(_total, 1);
+    _bar->setMaximum(half * _halves);
+    _bar->setValue(half * _half + std::min(_done, _total));
 }
 
 void ProgressPanel::show_next(const scanner::FolderReport* next)

@@ -17,14 +17,22 @@ RecoveryBox::RecoveryBox(QWidget* parent) : QFrame(parent)
     _text->setTextFormat(Qt::PlainText); // holds a folder's name
     _text->setWordWrap(true);
     layout->addWidget(_text);
-    auto* button = ui_bits::pointing_button(QStringLiteral("Put every name back"), QStringLiteral("recoverButton"), "ghost");
-    connect(button, &QPushButton::clicked, this, &RecoveryBox::recover_requested);
-    layout->addWidget(button, 0, Qt::AlignLeft);
+    _button = ui_bits::pointing_button(QStringLiteral("Put every name back"), QStringLiteral("recoverButton"), "ghost");
+    connect(_button, &QPushButton::clicked, this, &RecoveryBox::recover_requested);
+    layout->addWidget(_button, 0, Qt::AlignLeft);
     hide();
 }
 
 void RecoveryBox::show_notice(const QString& text)
 {
     _text->setText(text);
+    _text->setAccessibleName(text);
+    // Focus lands on the button, so a screen reader hears the warning with it.
+    _button->setAccessibleDescription(text);
     show();
+}
+
+void RecoveryBox::focus_button()
+{
+    _button->setFocus(Qt::OtherFocusReason);
 }

@@ -6,6 +6,7 @@
 #include <QFrame>
 
 class QLabel;
+class QPushButton;
 
 class RecoveryBox : public QFrame {
     Q_OBJECT
@@ -13,10 +14,13 @@ public:
     explicit RecoveryBox(QWidget* parent = nullptr);
     // Shows the box saying `text`.
     void show_notice(const QString& text);
+    // Focus on the one way out; its description reads the notice.
+    void focus_button();
 
 signals:
     void recover_requested();
 
 private:
     QLabel* _text = nullptr;
+    QPushButton* _button = nullptr;
 };

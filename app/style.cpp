@@ -16,7 +16,7 @@ QString _with_palette(QString sheet)
         {"LINE", &LINE},         {"LINE_SOFT", &LINE_SOFT},     {"SURFACE", &SURFACE},
         {"SURFACE_2", &SURFACE_2}, {"GROUND", &GROUND},         {"ACCENT", &ACCENT},
         {"ACCENT_DARK", &ACCENT_DARK}, {"ACCENT_WASH", &ACCENT_WASH}, {"GOOD", &GOOD},
-        {"GOOD_WASH", &GOOD_WASH}, {"LOCK", &LOCK},
+        {"GOOD_WASH", &GOOD_WASH}, {"LOCK", &LOCK},       {"EDGE", &EDGE},
     };
     for (const auto& [name, value] : palette)
         sheet.replace(QLatin1Char('{') + QLatin1String(name) + QLatin1Char('}'), *value);

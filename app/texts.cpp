@@ -31,11 +31,18 @@ QString companion_clause(int media, int companions)
 
 } // namespace
 
-QString summary(int media, int companions)
+QString summary(int media, int companions, bool renamed, bool top_level_only)
 {
-    return (media == 1 ? QStringLiteral("The <b>1</b> photo or video will be put in order")
-                       : QStringLiteral("All <b>%1</b> photos and videos will be put in order").arg(count_text(media)))
-        + companion_clause(media, companions) + QLatin1Char('.');
+    const QString where = top_level_only ? QStringLiteral(" directly in this folder") : QString();
+    const QString what = renamed ? QStringLiteral(" will be renamed in order") : QStringLiteral(" will be put in order");
+    return (media == 1 ? QStringLiteral("The <b>1</b> photo or video")
+                       : QStringLiteral("All <b>%1</b> photos and videos").arg(count_text(media)))
+        + where + what + companion_clause(media, companions) + QLatin1Char('.');
+}
+
+QString primary_action(bool renamed)
+{
+    return renamed ? QStringLiteral("Rename in order") : QStringLiteral("Put in order");
 }
 
 QString media_count(int n)
@@ -189,14 +196,15 @@ RunText run_outcome(const RunFacts& f)
     return text;
 }
 
-QString recovery_notice(int folders, const QString& first, const QStringList& left)
+QString recovery_notice(int folders, const QString& first, int files, const QStringList& left)
 {
     const QString where =
         folders == 1 ? QStringLiteral("in “%1”").arg(first) : QStringLiteral("in %1 folders here").arg(folders);
-    QString text = QStringLiteral("The last renaming of the photos %1 was cut off before it finished, "
+    const QString what = files > 0 ? QStringLiteral("the ") + media_count(files) : QStringLiteral("the photos");
+    QString text = QStringLiteral("The last renaming of %1 %2 was cut off before it finished, "
                                   "so some of them may still have a temporary name. "
                                   "Put every name back before doing anything else with this folder.")
-                       .arg(where);
+                       .arg(what, where);
     if (!left.isEmpty()) {
         // what the last try left, so that the user can see what to move or close
         text += QStringLiteral("\n\nStill to put back:\n") + left.mid(0, PROBLEM_LINES_SHOWN).join(QLatin1Char('\n'));

@@ -15,8 +15,12 @@ QString count_text(int n);
 QString count_of(int n, const QString& one, const QString& many);
 
 // What the button will do, in rich text: "All <b>12</b> photos and videos will
-// be put in order, and their 3 companion files come along."
-QString summary(int media, int companions);
+// be put in order, and their 3 companion files come along." `renamed`: renamed
+// where they are rather than copied; `top_level_only`: the folders inside are
+// left out, so the count is less than the folder's whole count above it.
+QString summary(int media, int companions, bool renamed = false, bool top_level_only = false);
+// The main button's words: what a click on it will do.
+QString primary_action(bool renamed);
 
 // "1 photo or video", "1,234 photos and videos": what a folder holds.
 QString media_count(int n);
@@ -57,8 +61,9 @@ struct RunText {
 RunText run_outcome(const RunFacts& facts);
 
 // The notice over a folder whose renaming was cut off: `folders` cut off, the
-// first named `first`; `left` the files the last try could not put back.
-QString recovery_notice(int folders, const QString& first, const QStringList& left);
+// first named `first`; `files` every file of the cut-off runs, under any of
+// its names (0: not known); `left` the files the last try could not put back.
+QString recovery_notice(int folders, const QString& first, int files, const QStringList& left);
 // What a recovery did: `put_back` photos named again, `problems` what could not be.
 QString recovery_report(int put_back, const QStringList& problems);
 

@@ -2,7 +2,9 @@
 #include "ui_bits.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QRegularExpression>
 
 namespace ui_bits {
@@ -36,7 +38,22 @@ QPushButton* pointing_button(const QString& text, const QString& object_name, co
         button->setProperty("kind", QString::fromLatin1(kind));
     button->setCursor(Qt::PointingHandCursor);
     button->setAutoDefault(true); // Enter presses the button that has the focus
+    // Reached by Tab, not taken by a click: a click leaves no focus mark.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
+}
+
+void bring_into_view(QWidget* widget)
+{
+    for (QWidget* up = widget ? widget->parentWidget() : nullptr; up; up = up->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(up)) {
+            // A widget just shown has its place once the page's layout has run.
+            if (QLayout* layout = area->widget() ? area->widget()->layout() : nullptr)
+                layout->activate();
+            area->ensureWidgetVisible(widget);
+            return;
+        }
+    }
 }
 
 } // namespace ui_bits

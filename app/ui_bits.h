@@ -21,5 +21,7 @@ QLabel* named_label(const QString& text, const QString& object_name, const char*
 // A button with its object name and look; the pointing-hand cursor; Enter
 // presses it when it has the focus.
 QPushButton* pointing_button(const QString& text, const QString& object_name, const char* kind = nullptr);
+// Scrolls the page a widget sits on, if it scrolls, until the widget is in view.
+void bring_into_view(QWidget* widget);
 
 } // namespace ui_bits

@@ -11,12 +11,16 @@
 #include "progress_panel.h"
 #include "recovery_box.h"
 #include "style.h"
+#include "texts.h"
 #include "ui_bits.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -52,6 +56,8 @@ QScrollArea* scrollable(QWidget* page, const QString& name)
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setWidget(page);
+    // Only a frame around the page: a focus stop here would have no name and no mark.
+    area->setFocusPolicy(Qt::NoFocus);
     return area;
 }
 
@@ -100,7 +106,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), _flow(std::make_u
     connect(_done, &DonePage::open_requested, this, &MainWindow::_open_result);
     connect(_done, &DonePage::undo_requested, this, &MainWindow::_undo);
     connect(_done, &DonePage::again_requested, this, &MainWindow::_reset);
+    connect(_done, &DonePage::retry_requested, this, &MainWindow::_retry);
     _connect_flow();
+    // On a small or highly scaled screen the focus is always in view, whether
+    // Tab or the window put it there.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now))
+            ui_bits::bring_into_view(now);
+    });
 
     _refresh_summary();
     _update_controls();
@@ -142,9 +155,8 @@ QWidget* MainWindow::_build_work_page()
     _progress = new ProgressPanel;
     layout->addWidget(_progress);
 
-    _primary = ui_bits::pointing_button(config::APP_NAME, QStringLiteral("primaryButton"));
+    _primary = ui_bits::pointing_button(texts::primary_action(false), QStringLiteral("primaryButton"));
     _primary->setDefault(true);
-    _primary->setAccessibleName(config::APP_NAME);
     layout->addWidget(_primary);
     return page;
 }
@@ -164,17 +176,32 @@ void MainWindow::_connect_flow()
 
 // ---------------------------------------------------------------- keys, closing, boxes
 
+// What Enter does depends on where the focus is. On a radio button or the
+// naming list it confirms a choice, so it does nothing more: a rename in place
+// must never start from a key meant to settle an answer. On any other button
+// it presses that button. Elsewhere, where Enter means nothing else, it
+// presses the page's main button.
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
-    // Enter on a control that is not a button presses the page's main button.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (_stack->currentIndex() == PAGE_DONE) {
-            if (_done->press_default())
-                return;
-        } else if (_primary->isVisible() && _primary->isEnabled()) {
-            _primary->click();
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (qobject_cast<QRadioButton*>(focus) || qobject_cast<QComboBox*>(focus)) {
+        event->accept();
+        return;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(focus); button && button->isEnabled()) {
+        button->click();
+        return;
+    }
+    if (_stack->currentIndex() == PAGE_DONE) {
+        if (_done->press_default())
             return;
-        }
+    } else if (_primary->isVisible() && _primary->isEnabled()) {
+        _primary->click();
+        return;
     }
     QMainWindow::keyPressEvent(event);
 }

@@ -101,6 +101,7 @@ private:
     void _undone(const ::worker::PutBackOutcome& outcome);
     void _recovered(const ::worker::PutBackOutcome& outcome);
     void _reset();
+    void _retry();
 
     std::unique_ptr<workflow::Workflow> _flow;
     QStackedWidget* _stack = nullptr;

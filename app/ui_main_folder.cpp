@@ -9,6 +9,7 @@
 #include "config.h"
 #include "done_page.h"
 #include "intake_panel.h"
+#include "journal.h"
 #include "progress_panel.h"
 #include "recovery_box.h"
 #include "texts.h"
@@ -182,6 +183,8 @@ void MainWindow::_show_report()
     _update_controls();
     if (_primary->isEnabled())
         _primary->setFocus(Qt::OtherFocusReason);
+    else if (_flow->recovery_pending() && !_flow->running())
+        _recovery->focus_button(); // its description reads the warning out
     else if (!_flow->running())
         _intake->focus_change();
 }
@@ -195,7 +198,13 @@ void MainWindow::_show_recovery()
     const scanner::FolderReport& report = *_flow->report();
     const std::vector<Path>& folders = report.interrupted_folders;
     const bool left_here = _recover_left_root == report.root;
-    _recovery->show_notice(texts::recovery_notice(int(folders.size()), paths::name(folders.front()),
+    // The folder's own count leaves out the files under a temporary name;
+    // the journals list every file of the cut-off runs.
+    int files = 0;
+    for (const Path& folder : folders)
+        if (const std::optional<journal::Contents> contents = journal::read(folder))
+            files += int(contents->entries.size());
+    _recovery->show_notice(texts::recovery_notice(int(folders.size()), paths::name(folders.front()), files,
                                                   left_here ? _recover_left : QStringList()));
     _choices->hide_summary();
     _choices->hide_destination();
@@ -219,17 +228,24 @@ void MainWindow::_refresh_summary()
         _choices->clear();
         return;
     }
-    const int companions = report->companion_count(report->has_subfolders() && _intake->include_subfolders());
+    const bool whole = report->has_subfolders() && _intake->include_subfolders();
+    const int companions = report->companion_count(whole);
     // While a job runs its progress takes the summary's place.
-    _choices->show_folder(report->root, _selected_files_count(), companions, _progress->isHidden());
-    _primary->setAccessibleDescription(_choices->summary_plain());
+    _choices->show_folder(report->root, _selected_files_count(), companions, report->has_subfolders() && !whole,
+                          _progress->isHidden());
+    // Until every name is back there is no run to describe.
+    _primary->setAccessibleDescription(_flow->recovery_pending() ? QStringLiteral("First put every name back.")
+                                                                 : _choices->summary_plain());
 }
 
 void MainWindow::_update_controls()
 {
     const bool running = _flow->running();
     _primary->setEnabled(_flow->report() && _selected_files_count() > 0 && !running && !_flow->recovery_pending());
-    _primary->setText(running ? QStringLiteral("Working…") : config::APP_NAME);
+    // The button says what a click will do, to a screen reader too.
+    const QString action = running ? QStringLiteral("Working…") : texts::primary_action(_choices->rename_in_place());
+    _primary->setText(action);
+    _primary->setAccessibleName(action);
     // The folder, its nested-folder answer, copy or rename and the naming
     // style were handed to the job when it started; while it runs they could
     // only mislead. A folder may still be dropped: it waits for the job.

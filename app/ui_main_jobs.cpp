@@ -11,6 +11,7 @@
 #include "progress_panel.h"
 #include "recovery_box.h"
 #include "texts.h"
+#include "ui_bits.h"
 #include "winfiles.h"
 
 #include <QPushButton>
@@ -57,6 +58,7 @@ void MainWindow::_show_progress()
     // progress rather than to whatever control happens to come next.
     _progress->focus_bar();
     _update_controls();
+    ui_bits::bring_into_view(_progress);
 }
 
 void MainWindow::_failed(worker::Failure kind, const QString& detail)
@@ -191,4 +193,15 @@ void MainWindow::_reset()
         return;
     }
     _intake->focus_chooser();
+}
+
+// The folder of the run that left work undone, inspected afresh: what is done
+// now and what is left.
+void MainWindow::_retry()
+{
+    if (!_flow->report() || _flow->running())
+        return;
+    const Path root = _flow->report()->root;
+    _reset();
+    open_folder(root);
 }

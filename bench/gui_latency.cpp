@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How the window keeps up during a run: counts progress signals, measures the
-// event loop's latency with a fast timer, and times the whole run.
+// How the window keeps up during a run: counts progress signals and the
+// accessibility events the window sends (what a screen reader is told),
+// measures the event loop's latency with a fast timer, and times the whole run.
 //
 //   gui_latency FOLDER [FILES]
 //   gui_latency FOLDER FILES undo
@@ -23,10 +24,13 @@
 #include "bench_io.h"
 #include "ui_main.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QEventLoop>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -36,6 +40,28 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+
+// Every accessibility event the window sends, as a screen reader's bridge
+// would receive it; counted only while measuring.
+static bool counting_events = false;
+static long value_events = 0, name_events = 0, other_events = 0;
+
+static void count_event(QAccessibleEvent* event)
+{
+    if (!counting_events)
+        return;
+    switch (event->type()) {
+    case QAccessible::ValueChanged:
+        ++value_events;
+        break;
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+        ++name_events;
+        break;
+    default:
+        ++other_events;
+    }
+}
 
 static void fill_folder(const fs::path& folder, int files)
 {
@@ -62,7 +88,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: gui_latency FOLDER [FILES [undo]]\n");
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told otherwise: the accessibility events reach the
+    // counter only where a platform bridge is active, as under X with
+    // QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 and an accessibility bus.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const fs::path folder = fs::absolute(bench_io::to_path(args[0]));
     fill_folder(folder, args.size() > 1 ? std::atoi(args[1].c_str()) : 20000);
@@ -74,6 +104,9 @@ int main(int argc, char** argv)
             return box.button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
         });
     }
+
+    // Every event goes to the counter instead of the bridge.
+    QAccessible::installUpdateHandler(count_event);
 
     MainWindow window;
     window.show();
@@ -108,15 +141,39 @@ int main(int argc, char** argv)
     });
 
     long progress_signals = 0;
+    // Each change of the bar's value or of the count's text sends one
+    // accessibility event (a value change, a name change) to a screen reader's
+    // bridge. Counted here from the widgets, since offscreen no bridge is
+    // active to pass the events on to the handler above.
+    long bar_changes = 0, count_changes = 0;
+    auto* bar = window.findChild<QProgressBar*>(QStringLiteral("progressBar"));
+    auto* count = window.findChild<QLabel*>(QStringLiteral("progressCount"));
+    if (!bar || !count) {
+        std::fprintf(stderr, "the progress widgets were not found\n");
+        return 1;
+    }
+    QString last_count;
+    QObject::connect(bar, &QProgressBar::valueChanged, [&] {
+        ++bar_changes;
+        if (count->text() != last_count)
+            ++count_changes;
+        last_count = count->text();
+    });
     QElapsedTimer run_time;
     const auto report = [&](const char* what) {
         const double seconds = run_time.nsecsElapsed() / 1e9;
         const double job_seconds = job_time.nsecsElapsed() / 1e9;
         ticker.stop();
+        counting_events = false;
         std::sort(late_ms.begin(), late_ms.end());
         const auto pct = [&](double p) { return late_ms.empty() ? 0.0 : late_ms[size_t(p * (late_ms.size() - 1))]; };
         std::printf("files: %d  progress signals: %ld (expected %d, once per file in each phase)\n", files,
                     progress_signals, undo ? files + 1 : 2 * files);
+        std::printf("progress changes: bar %ld, count %ld (%.1f per second)\n", bar_changes, count_changes,
+                    (bar_changes + count_changes) / std::max(seconds, 1e-9));
+        std::printf("accessibility events received: %ld value, %ld name/description, %ld other (%.1f per second)\n",
+                    value_events, name_events, other_events,
+                    (value_events + name_events + other_events) / std::max(seconds, 1e-9));
         if (undo)
             std::printf("undo time: %.2f s (from the button to the report)\n", seconds);
         else
@@ -136,6 +193,9 @@ int main(int argc, char** argv)
     });
     const auto start_measuring = [&] {
         progress_signals = 0;
+        value_events = name_events = other_events = 0;
+        bar_changes = count_changes = 0;
+        counting_events = true;
         late_ms.clear();
         run_time.start();
         since_tick.start();

@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -42,7 +43,8 @@ const QStringList SELECTORS = {
     "QRadioButton::indicator:checked", "QRadioButton::indicator:disabled",
     "QRadioButton::indicator:checked:disabled", "QRadioButton:disabled", "QCheckBox", "QCheckBox:disabled",
     "QCheckBox::indicator", "QCheckBox::indicator:unchecked", "QCheckBox::indicator:checked",
-    "QCheckBox::indicator:disabled", "QLabel[kind=\"option\"]", "#optionWarning", "#summaryBox", "#summaryText",
+    "QCheckBox::indicator:disabled", "QLabel[kind=\"option\"]", "#optionWarning", "#recoverBox", "#recoverText",
+    "#recoverBox QPushButton[kind=\"ghost\"]", "#summaryBox", "#summaryText",
     "QPushButton#optionsToggle", "QPushButton#optionsToggle:hover", "QPushButton#optionsToggle:focus",
     "QPushButton#optionsToggle:disabled", "#optionsPanel, #destinationBox", "#destinationBox QWidget",
     "#optionsPanel QWidget", "QPushButton#optionsToggle", "#optionHint", "QComboBox", "QComboBox:hover",
@@ -54,7 +56,7 @@ const QStringList SELECTORS = {
     "#primaryButton:disabled", "#primaryButton:focus", "QPushButton[kind=\"ghost\"]",
     "#dropArea QPushButton[kind=\"ghost\"]", "QPushButton[kind=\"ghost\"]:hover", "QPushButton[kind=\"ghost\"]:focus",
     "QPushButton#openButton", "QPushButton#openButton:hover", "QPushButton#openButton:focus",
-    "QPushButton#changeButton", "QPushButton#changeButton:focus", "QPushButton#changeButton:disabled", "QProgressBar", "QProgressBar::chunk",
+    "QPushButton#changeButton", "QPushButton#changeButton:focus", "QPushButton#changeButton:disabled", "QProgressBar", "QProgressBar:focus", "QProgressBar::chunk",
     "QLabel[kind=\"progress\"]", "#progressCount", "#successTick", "#successHeadline",
     "#successTick[outcome=\"partial\"], #successTick[outcome=\"nothing\"]", "#successBody", "#problemList",
     "#problemList:focus", "#donePage", "#donePage[state=\"hover\"]", "#successHeadline, #successBody",
@@ -68,6 +70,7 @@ const QStringList GROUPS = {
     "the drag and drop box",
     "the question about folders inside folders",
     "settings",
+    "the notice over a cut-off renaming",
     "the plain-English \"here is what will happen\" panel",
     "the one big button",
     "progress",
@@ -128,6 +131,37 @@ QString summary_colour(const QString& sheet)
     return colour_at(image, 50, 30);
 }
 
+// The colour a rule of the sheet gives one property ("color", "border"...):
+// its last word that names a colour. Empty when the rule or property is missing.
+QString declared_colour(const QString& sheet, const QString& selector, const QString& property)
+{
+    QRegularExpression rule(R"(([^{}]+)\{([^{}]*)\})");
+    for (const auto& match : rule.globalMatch(without_comments(sheet))) {
+        if (match.captured(1).simplified() != selector)
+            continue;
+        for (const QString& declaration : match.captured(2).split(QLatin1Char(';'))) {
+            const QString name = declaration.section(QLatin1Char(':'), 0, 0).trimmed();
+            if (name != property)
+                continue;
+            const QStringList words = declaration.section(QLatin1Char(':'), 1).simplified().split(QLatin1Char(' '));
+            const QColor colour(words.last());
+            return colour.isValid() ? colour.name(QColor::HexRgb).toUpper() : QString();
+        }
+    }
+    return {};
+}
+
+// The contrast ratio of two colours as the accessibility guidelines reckon it.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 } // namespace
 
 class TestStyle : public QObject {
@@ -149,6 +183,8 @@ private slots:
     void namesAreUnique();
     void ghostButtons_data();
     void ghostButtons();
+    void contrast_data();
+    void contrast();
 };
 
 void TestStyle::tickImage()
@@ -208,11 +244,11 @@ void TestStyle::sheetText()
 
     // A few declarations that carry the palette and the colours outside it.
     QVERIFY(sheet.contains(QRegularExpression(
-        R"(#dropArea\[state="hover"\]\s*\{\s*background: #FBEDE5;\s*border: 2px dashed #D65F27;\s*\})")));
+        R"(#dropArea\[state="hover"\]\s*\{\s*background: #FBEDE5;\s*border: 2px dashed #C4531E;\s*\})")));
     QVERIFY(sheet.contains(QRegularExpression(
         R"(QWidget\s*\{\s*background: #EDF1F6;\s*color: #16202E;\s*)"
         R"(font-family: "Segoe UI", "Inter", sans-serif;\s*font-size: 14px;\s*\})")));
-    QVERIFY(sheet.contains(QRegularExpression(R"(#primaryButton:pressed:enabled\s*\{\s*background: #9C4218;\s*\})")));
+    QVERIFY(sheet.contains(QRegularExpression(R"(#primaryButton:pressed:enabled\s*\{\s*background: #8E3B16;\s*\})")));
     QVERIFY(sheet.contains(QRegularExpression(R"(QPushButton#openButton:hover\s*\{\s*background: #26364B;\s*\})")));
 }
 
@@ -475,11 +511,11 @@ void TestStyle::ghostButtons_data()
     QTest::addColumn<bool>("focus");
     QTest::addColumn<QString>("border");
     // Inside the drop area, whose children are otherwise transparent.
-    QTest::newRow("in the drop area") << "dropArea" << false << style::LINE;
+    QTest::newRow("in the drop area") << "dropArea" << false << style::EDGE;
     QTest::newRow("in the drop area, focused") << "dropArea" << true << style::ACCENT;
-    QTest::newRow("on the done page") << "donePage" << false << style::LINE;
+    QTest::newRow("on the done page") << "donePage" << false << style::EDGE;
     QTest::newRow("on the done page, focused") << "donePage" << true << style::ACCENT;
-    QTest::newRow("in the recovery box") << "recoverBox" << false << style::LINE;
+    QTest::newRow("in the recovery box") << "recoverBox" << false << style::EDGE;
 }
 
 // A ghost button is white with a thin line wherever it sits, and the focus
@@ -510,6 +546,74 @@ void TestStyle::ghostButtons()
     QCOMPARE(colour_at(image, 8, image.height() / 2), style::SURFACE);
     QCOMPARE(colour_at(image, image.width() / 2, 0), border);
     QCOMPARE(colour_at(image, image.width() / 2, 1), focus ? border : style::SURFACE); // the ring is 2 px
+}
+
+void TestStyle::contrast_data()
+{
+    QTest::addColumn<QString>("selector"); // a rule of the sheet
+    QTest::addColumn<QString>("property"); // the colour it gives
+    QTest::addColumn<QString>("behind");   // what that colour is seen against
+    QTest::addColumn<double>("least");
+    const double text = 4.5, large = 3.0, edge = 3.0;
+    // Text: 4.5:1; text of 24 px, or 19 px and bold, 3:1.
+    QTest::newRow("window text") << "QWidget" << "color" << style::GROUND << text;
+    QTest::newRow("counts") << "QLabel[kind=\"count\"]" << "color" << style::SURFACE_2 << text;
+    QTest::newRow("progress text") << "QLabel[kind=\"progress\"]" << "color" << style::GROUND << text;
+    QTest::newRow("outcome text") << "#successBody" << "color" << style::GROUND << text;
+    QTest::newRow("destination hint") << "#optionHint" << "color" << style::SURFACE_2 << text;
+    QTest::newRow("nested-folder note") << "#nestedNote" << "color" << style::GROUND << text;
+    QTest::newRow("option warning") << "#optionWarning" << "color" << style::SURFACE_2 << text;
+    QTest::newRow("radio, disabled") << "QRadioButton:disabled" << "color" << style::SURFACE_2 << text;
+    QTest::newRow("main button") << "#primaryButton" << "color" << style::ACCENT << text;
+    QTest::newRow("main button, hover") << "#primaryButton" << "color" << style::ACCENT_DARK << text;
+    QTest::newRow("main button, disabled") << "#primaryButton:disabled" << "color" << style::LINE << text;
+    QTest::newRow("naming options") << "QPushButton#optionsToggle" << "color" << style::GROUND << text;
+    QTest::newRow("naming options, disabled") << "QPushButton#optionsToggle:disabled" << "color" << style::GROUND
+                                              << text;
+    QTest::newRow("Change") << "QPushButton#changeButton" << "color" << style::SURFACE_2 << text;
+    QTest::newRow("Open the folder") << "QPushButton#openButton" << "color" << style::INK << text;
+    QTest::newRow("problem list") << "#problemList" << "color" << style::SURFACE << text;
+    QTest::newRow("status strip") << "#statusStrip" << "color" << style::GROUND << text;
+    QTest::newRow("tick, partial") << "#successTick[outcome=\"partial\"], #successTick[outcome=\"nothing\"]"
+                                   << "color" << style::ACCENT_WASH << large;
+    QTest::newRow("tick, done") << "#successTick" << "color" << style::GOOD_WASH << large;
+    QTest::newRow("recovery warning") << "#recoverText" << "color" << style::ACCENT_WASH << text;
+    // Control outlines against the backgrounds the controls sit on: 3:1.
+    QTest::newRow("radio ring, on the page") << "QRadioButton::indicator:unchecked" << "border" << style::GROUND
+                                             << edge;
+    QTest::newRow("radio ring, in a box") << "QRadioButton::indicator:unchecked" << "border" << style::SURFACE_2
+                                          << edge;
+    QTest::newRow("radio, checked") << "QRadioButton::indicator:checked" << "border" << style::SURFACE_2 << edge;
+    QTest::newRow("check box") << "QCheckBox::indicator:unchecked" << "border" << style::SURFACE_2 << edge;
+    QTest::newRow("naming list") << "QComboBox" << "border" << style::SURFACE_2 << edge;
+    QTest::newRow("ghost button, on the page") << "QPushButton[kind=\"ghost\"]" << "border" << style::GROUND << edge;
+    QTest::newRow("ghost button, in the recovery box") << "QPushButton[kind=\"ghost\"]" << "border"
+                                                       << style::ACCENT_WASH << edge;
+    QTest::newRow("recovery box's edge") << "#recoverBox" << "border-left" << style::GROUND << edge;
+    QTest::newRow("ghost button, in the drop area") << "QPushButton[kind=\"ghost\"]" << "border" << style::SURFACE_2
+                                                    << edge;
+    QTest::newRow("problem list outline") << "#problemList" << "border" << style::GROUND << edge;
+    QTest::newRow("main button's face") << "#primaryButton" << "background" << style::GROUND << edge;
+    QTest::newRow("progress, done part") << "QProgressBar::chunk" << "background" << style::LINE_SOFT << edge;
+    QTest::newRow("focus mark, ghost button") << "QPushButton[kind=\"ghost\"]:focus" << "border" << style::GROUND
+                                              << edge;
+    QTest::newRow("focus mark, radio") << "QRadioButton:focus" << "border-color" << style::SURFACE_2 << edge;
+    QTest::newRow("focus mark, progress") << "QProgressBar:focus" << "border" << style::GROUND << edge;
+    QTest::newRow("focus mark, naming list") << "QComboBox:focus" << "border-color" << style::SURFACE_2 << edge;
+}
+
+// Every text and every control's outline reads against what it sits on, as
+// the sheet in use colours them.
+void TestStyle::contrast()
+{
+    QFETCH(QString, selector);
+    QFETCH(QString, property);
+    QFETCH(QString, behind);
+    QFETCH(double, least);
+    const QString colour = declared_colour(style::stylesheet(), selector, property);
+    QVERIFY2(!colour.isEmpty(), qPrintable(selector + " " + property));
+    const double ratio = ::contrast(QColor(colour), QColor(behind));
+    QVERIFY2(ratio >= least, qPrintable(QStringLiteral("%1 on %2: %3:1").arg(colour, behind).arg(ratio, 0, 'f', 2)));
 }
 
 QTEST_MAIN(TestStyle)

@@ -51,17 +51,33 @@ void TestTexts::summary_data()
     QTest::addColumn<int>("media");
     QTest::addColumn<int>("companions");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("one") << 1 << 0 << "The <b>1</b> photo or video will be put in order.";
-    QTest::newRow("many") << 1234 << 0 << "All <b>1,234</b> photos and videos will be put in order.";
+    QTest::addColumn<bool>("renamed");
+    QTest::addColumn<bool>("top_level_only");
+    QTest::newRow("one") << 1 << 0 << "The <b>1</b> photo or video will be put in order." << false << false;
+    QTest::newRow("many") << 1234 << 0 << "All <b>1,234</b> photos and videos will be put in order." << false << false;
     QTest::newRow("one with its companion")
-        << 1 << 1 << "The <b>1</b> photo or video will be put in order, and its companion file comes along.";
+        << 1 << 1 << "The <b>1</b> photo or video will be put in order, and its companion file comes along." << false
+        << false;
     QTest::newRow("one with several")
-        << 1 << 3 << "The <b>1</b> photo or video will be put in order, and its 3 companion files come along.";
+        << 1 << 3 << "The <b>1</b> photo or video will be put in order, and its 3 companion files come along."
+        << false << false;
     QTest::newRow("many with one")
-        << 5 << 1 << "All <b>5</b> photos and videos will be put in order, and 1 companion file comes along.";
+        << 5 << 1 << "All <b>5</b> photos and videos will be put in order, and 1 companion file comes along." << false
+        << false;
     QTest::newRow("many with many") << 5 << 2120
                                     << "All <b>5</b> photos and videos will be put in order, and their 2,120 "
-                                       "companion files come along.";
+                                       "companion files come along." << false << false;
+    QTest::newRow("renamed") << 5 << 0 << "All <b>5</b> photos and videos will be renamed in order." << true << false;
+    QTest::newRow("one renamed, with its companion")
+        << 1 << 1 << "The <b>1</b> photo or video will be renamed in order, and its companion file comes along." << true
+        << false;
+    // The header above counts the folders inside too: the summary says why it counts fewer.
+    QTest::newRow("just this folder")
+        << 1508 << 0 << "All <b>1,508</b> photos and videos directly in this folder will be put in order." << false
+        << true;
+    QTest::newRow("just this folder, renamed")
+        << 1 << 2 << "The <b>1</b> photo or video directly in this folder will be renamed in order, and its 2 "
+                     "companion files come along." << true << true;
 }
 
 void TestTexts::summary()
@@ -69,7 +85,9 @@ void TestTexts::summary()
     QFETCH(int, media);
     QFETCH(int, companions);
     QFETCH(QString, expected);
-    QCOMPARE(texts::summary(media, companions), expected);
+    QFETCH(bool, renamed);
+    QFETCH(bool, top_level_only);
+    QCOMPARE(texts::summary(media, companions, renamed, top_level_only), expected);
 }
 
 void TestTexts::undo_report_data()
@@ -258,12 +276,19 @@ void TestTexts::recovery_data()
     const QString cut_off = "The last renaming of the photos %1 was cut off before it finished, so some of them may "
                             "still have a temporary name. Put every name back before doing anything else with this "
                             "folder.";
-    QTest::newRow("one folder") << texts::recovery_notice(1, "Trip", {}) << cut_off.arg("in “Trip”");
-    QTest::newRow("several folders") << texts::recovery_notice(3, "Day 1", {}) << cut_off.arg("in 3 folders here");
-    QTest::newRow("files left") << texts::recovery_notice(1, "Trip", {"a.jpg: busy", "b.jpg: busy"})
+    QTest::newRow("one folder") << texts::recovery_notice(1, "Trip", 0, {}) << cut_off.arg("in “Trip”");
+    QTest::newRow("several folders") << texts::recovery_notice(3, "Day 1", 0, {}) << cut_off.arg("in 3 folders here");
+    // Every file of the cut-off run, those under a temporary name too.
+    QTest::newRow("files counted")
+        << texts::recovery_notice(1, "Trip", 1514, {})
+        << QString(cut_off).replace("the photos %1", "the 1,514 photos and videos %1").arg("in “Trip”");
+    QTest::newRow("one file counted")
+        << texts::recovery_notice(2, "Trip", 1, {})
+        << QString(cut_off).replace("the photos %1", "the 1 photo or video %1").arg("in 2 folders here");
+    QTest::newRow("files left") << texts::recovery_notice(1, "Trip", 0, {"a.jpg: busy", "b.jpg: busy"})
                                 << cut_off.arg("in “Trip”") + "\n\nStill to put back:\na.jpg: busy\nb.jpg: busy";
     QTest::newRow("more files left than shown")
-        << texts::recovery_notice(1, "Trip", {"1", "2", "3", "4", "5", "6", "7"})
+        << texts::recovery_notice(1, "Trip", 0, {"1", "2", "3", "4", "5", "6", "7"})
         << cut_off.arg("in “Trip”") + "\n\nStill to put back:\n1\n2\n3\n4\n5\n…and 2 more";
     QTest::newRow("every name back") << texts::recovery_report(1234, {})
                                      << "Every name is back: 1,234 photos have the names they had before.";

@@ -11,6 +11,7 @@
 #include "elided_label.h"
 #include "folder_icon.h"
 #include "intake_panel.h"
+#include "progress_panel.h"
 #include "style.h"
 #include "texts.h"
 #include "ui_main.h"
@@ -221,6 +222,7 @@ struct Ui {
     QPushButton* btn_open;
     QPushButton* btn_undo;
     QPushButton* btn_again;
+    QPushButton* btn_retry;
     QFrame* recover_box;
     QLabel* recover_text;
     QPushButton* btn_recover;
@@ -269,6 +271,7 @@ struct Ui {
         , btn_open(part<QPushButton>(window, "openButton"))
         , btn_undo(part<QPushButton>(window, "undoButton"))
         , btn_again(part<QPushButton>(window, "againButton"))
+        , btn_retry(part<QPushButton>(window, "retryButton"))
         , recover_box(part<QFrame>(window, "recoverBox"))
         , recover_text(part<QLabel>(window, "recoverText"))
         , btn_recover(part<QPushButton>(window, "recoverButton"))
@@ -300,7 +303,7 @@ void wait_for_run(MainWindow& window, const Ui& ui)
 {
     QVERIFY(window.flow().run_job());
     QTRY_VERIFY_WITH_TIMEOUT(!window.flow().run_job()->isRunning(), 120000);
-    QTRY_COMPARE(ui.primary_button->text(), config::APP_NAME);
+    QTRY_VERIFY(ui.primary_button->text() != QStringLiteral("Working…"));
 }
 
 // Runs every pending polish and layout pass, until the drop area stays put.
@@ -392,7 +395,7 @@ private slots:
         QVERIFY(ui.options_toggle->isVisible());
         QCOMPARE(ui.options_toggle->text(), QStringLiteral("▸  Naming options"));
         QVERIFY(!ui.primary_button->isEnabled());
-        QCOMPARE(ui.primary_button->text(), QStringLiteral("Sorvane"));
+        QCOMPARE(ui.primary_button->text(), QStringLiteral("Put in order"));
         QVERIFY(ui.radio_copy->isChecked());
         QVERIFY(!ui.radio_this->isChecked() && !ui.radio_all->isChecked());
         QCOMPARE(ui.name_style->count(), 4);
@@ -469,12 +472,12 @@ private slots:
             << QStringList{".:1200", "Day 1:30", "Day 1/Beach:4", "Day 2:0"} << "1,234 photos and videos"
             << "There are 2 more folders inside this one. What should I do with them?"
             << "This folder and the 2 inside it" << "1,200 photos" << "1,234 photos" << false
-            << "All <b>1,200</b> photos and videos will be put in order.";
+            << "All <b>1,200</b> photos and videos directly in this folder will be put in order.";
         QTest::newRow("one photo, one below")
             << QStringList{".:1", "Sub:1"} << "2 photos and videos"
             << "There is 1 more folder inside this one. What should I do with it?"
             << "This folder and the one inside it" << "1 photo" << "2 photos" << false
-            << "The <b>1</b> photo or video will be put in order.";
+            << "The <b>1</b> photo or video directly in this folder will be put in order.";
         QTest::newRow("a single photo")
             << QStringList{".:1"} << "1 photo or video" << "" << "" << "" << "" << false
             << "The <b>1</b> photo or video will be put in order.";
@@ -524,11 +527,16 @@ private slots:
         QCOMPARE(ui.primary_button->isEnabled(), window.flow().report()->top_level_count() > 0);
         if (window.flow().report()->top_level_count() != 1)
             QCOMPARE(ui.summary_text->text(),
-                     QStringLiteral("All <b>%1</b> photos and videos will be put in order.")
+                     QStringLiteral("All <b>%1</b> photos and videos directly in this folder will be put in order.")
                          .arg(texts::count_text(window.flow().report()->top_level_count())));
         ui.radio_all->setChecked(true);
         QVERIFY(ui.primary_button->isEnabled());
-        QCOMPARE(ui.primary_button->text(), QStringLiteral("Sorvane"));
+        QCOMPARE(ui.primary_button->text(), QStringLiteral("Put in order"));
+        // The button and the summary follow the choice to rename in place.
+        ui.radio_place->click();
+        QCOMPARE(ui.primary_button->text(), QStringLiteral("Rename in order"));
+        QCOMPARE(ui.primary_button->accessibleName(), QStringLiteral("Rename in order"));
+        QVERIFY(ui.summary_text->text().endsWith(QStringLiteral(" will be renamed in order.")));
     }
 
     void drag_states_data()
@@ -800,7 +808,8 @@ private slots:
             "There is 1 more folder inside this one. What should I do with it?", false);
         row("radio_this", QAccessible::RadioButton, "Just this folder", true);
         row("radio_all", QAccessible::RadioButton, "This folder and the one inside it", true);
-        row("summary_text", QAccessible::StaticText, "All 3 photos and videos will be put in order.", false);
+        row("summary_text", QAccessible::StaticText,
+            "All 3 photos and videos directly in this folder will be put in order.", false);
         row("radio_copy", QAccessible::RadioButton, "Put fixed copies in a new folder", true);
         row("radio_place", QAccessible::RadioButton, "Rename the photos where they are", true);
         row("options_toggle", QAccessible::Button, "Naming options", true);
@@ -810,7 +819,7 @@ private slots:
 #else
         row("name_style", QAccessible::ComboBox, "Name the photos like", true);
 #endif
-        row("primary_button", QAccessible::Button, "Sorvane", true);
+        row("primary_button", QAccessible::Button, "Put in order", true);
         row("progress_bar", QAccessible::ProgressBar, "Progress", true);
         row("success_headline", QAccessible::StaticText, "Done, with 1 problem.", false);
         row("problem_list", QAccessible::EditableText, "Problems", true);
@@ -890,16 +899,73 @@ private slots:
         const QList<QWidget*> expected{ui.change_button, ui.radio_this,   ui.radio_copy,
                                        ui.options_toggle, ui.name_style,  ui.primary_button};
         QCOMPARE(order.mid(0, expected.size()), expected);
-        // Arrow keys move the answer; Enter on a radio button presses the primary button.
+        // Arrow keys move the answer; Enter on the main button starts the run.
         ui.radio_copy->setFocus(Qt::TabFocusReason);
         QTest::keyClick(ui.radio_copy, Qt::Key_Down);
         QVERIFY(ui.radio_place->isChecked());
-        QTest::keyClick(ui.radio_place, Qt::Key_Return);
+        ui.primary_button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ui.primary_button, Qt::Key_Return);
         QVERIFY(window.flow().run_job());
         QVERIFY(window.flow().run_job()->options().rename_in_place);
         wait_for_run(window, ui);
         QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_DONE));
         QCOMPARE(QApplication::focusWidget(), ui.btn_open);
+    }
+
+    // Enter settles a choice on a radio button or the naming list and starts
+    // nothing there; it starts the run from the main button or where it
+    // means nothing else, and presses any other focused button.
+    void enter_starts_a_run_only_where_meant_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("main button") << "primary_button" << true;
+        QTest::newRow("nowhere in particular") << "" << true;
+        QTest::newRow("copy or rename, checked") << "radio_place" << false;
+        QTest::newRow("copy or rename, other") << "radio_copy" << false;
+        QTest::newRow("which folders") << "radio_all" << false;
+        QTest::newRow("naming list") << "name_style" << false;
+        QTest::newRow("naming options button") << "options_toggle" << false;
+    }
+
+    void enter_starts_a_run_only_where_meant()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, starts);
+        put_photos(dir("Trip"), 3);
+        put_photos(dir("Trip/Day 1"), 2);
+        MainWindow window;
+        const Ui ui(window);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.open_folder(path_of(dir("Trip")));
+        ui.radio_place->click();
+        ui.options_toggle->click();
+        const QHash<QString, QWidget*> controls{
+            {"primary_button", ui.primary_button}, {"radio_place", ui.radio_place},
+            {"radio_copy", ui.radio_copy},         {"radio_all", ui.radio_all},
+            {"name_style", ui.name_style},         {"options_toggle", ui.options_toggle},
+        };
+        QWidget* target = control.isEmpty() ? ui.stack : controls.value(control);
+        QVERIFY(target);
+        if (control.isEmpty())
+            window.setFocus(Qt::OtherFocusReason);
+        else
+            target->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), control.isEmpty() ? static_cast<QWidget*>(&window) : target);
+        const bool options_open = shown(ui.options_panel);
+        QTest::keyClick(target, Qt::Key_Return);
+        QCOMPARE(window.flow().run_job() != nullptr, starts);
+        if (starts) {
+            QVERIFY(window.flow().run_job()->options().rename_in_place);
+            wait_for_run(window, ui);
+        } else {
+            QVERIFY(ui.radio_place->isChecked());
+            QVERIFY(names_in(dir("Trip")).filter(QRegularExpression(QStringLiteral("^\\d{4}_"))).isEmpty());
+            // The naming options button does what it says, and only that.
+            QCOMPARE(shown(ui.options_panel), control == "options_toggle" ? !options_open : options_open);
+        }
     }
 
     // The designed size where it fits, never more than the screen, and the
@@ -915,6 +981,8 @@ private slots:
         const QRect room = window.screen()->availableGeometry();
         QVERIFY(window.width() <= room.width() && window.height() <= room.height());
         const bool designed = room.width() >= 776 && room.height() >= 708;
+        if (qEnvironmentVariable("QT_SCALE_FACTOR") == QStringLiteral("2"))
+            QVERIFY(!designed); // the scaled run sees the small page it is there for
         if (designed)
             QCOMPARE(window.size(), QSize(760, 660));
         QCOMPARE(window.minimumSize(), window.maximumSize());
@@ -930,10 +998,22 @@ private slots:
             QVERIFY2(part->height() >= part->minimumSizeHint().height(), qPrintable(part->objectName()));
         if (designed)
             QVERIFY(!ui.work_scroll->verticalScrollBar()->isVisible());
-        ui.work_scroll->ensureWidgetVisible(ui.primary_button);
+        // The page follows the focus: Tab, or the window putting it on the button.
+        ui.radio_copy->setFocus(Qt::TabFocusReason);
+        ui.primary_button->setFocus(Qt::TabFocusReason);
         QCoreApplication::sendPostedEvents();
         QVERIFY(!ui.primary_button->visibleRegion().isEmpty());
         QVERIFY(ui.primary_button->isEnabled());
+        // A run shows its progress in view, wherever the page was scrolled to.
+        ui.work_scroll->verticalScrollBar()->setValue(0);
+        ui.primary_button->click();
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!ui.progress_bar->visibleRegion().isEmpty());
+        QVERIFY(!ui.progress_label->visibleRegion().isEmpty());
+        wait_for_run(window, ui);
+        // No scroll area is a stop of its own.
+        for (const QScrollArea* area : window.findChildren<QScrollArea*>())
+            QCOMPARE(area->focusPolicy(), Qt::NoFocus);
     }
 
     void progress_counts()
@@ -942,14 +1022,56 @@ private slots:
         const Ui ui(window);
         emit window.flow().phase_changed(workflow::Phase::reading);
         emit window.flow().progress(0, 0);
-        QCOMPARE(ui.progress_bar->maximum(), 1);
+        QCOMPARE(ui.progress_bar->value(), 0);
         QCOMPARE(ui.progress_count->text(), QStringLiteral("0 of 0"));
         emit window.flow().phase_changed(workflow::Phase::ordering);
         emit window.flow().progress(1234, 20000);
-        QCOMPARE(ui.progress_bar->maximum(), 20000);
-        QCOMPARE(ui.progress_bar->value(), 1234);
+        // One run of the bar over both halves: reading, then putting in order.
+        QCOMPARE(ui.progress_bar->maximum(), 40000);
+        QCOMPARE(ui.progress_bar->value(), 21234);
         QCOMPARE(ui.progress_label->text(), QStringLiteral("Putting your photos in order…"));
         QCOMPARE(ui.progress_count->text(), QStringLiteral("1,234 of 20,000"));
+        // A value held back for a moment still shows.
+        emit window.flow().progress(1235, 20000);
+        emit window.flow().progress(1236, 20000);
+        QTRY_COMPARE(ui.progress_count->text(), QStringLiteral("1,236 of 20,000"));
+        QCOMPARE(ui.progress_bar->value(), 21236);
+        // Putting names back is one phase: the whole bar.
+        emit window.flow().phase_changed(workflow::Phase::putting_back);
+        emit window.flow().progress(5, 10);
+        QCOMPARE(ui.progress_bar->maximum(), 10);
+        QCOMPARE(ui.progress_bar->value(), 5);
+    }
+
+    // A value per file in both phases: the bar only ever grows, it and the
+    // count (what a screen reader hears) change a few times a second, not
+    // once per file, and the last count is exact.
+    void progress_is_paced()
+    {
+        MainWindow window;
+        const Ui ui(window);
+        const int total = 20000;
+        QList<int> values;
+        int counts = 0;
+        connect(ui.progress_bar, &QProgressBar::valueChanged, &window, [&](int v) { values << v; });
+        QElapsedTimer clock;
+        clock.start();
+        for (const auto phase : {workflow::Phase::reading, workflow::Phase::ordering}) {
+            emit window.flow().phase_changed(phase);
+            for (int done = 1; done <= total; ++done) {
+                const QString before = ui.progress_count->text();
+                emit window.flow().progress(done, total);
+                counts += ui.progress_count->text() != before ? 1 : 0;
+            }
+        }
+        // Each phase shows its first and last value at once, the rest at most
+        // once per pacing interval.
+        const qint64 allowed = 2 * (clock.elapsed() / ProgressPanel::SHOW_EVERY_MS + 3);
+        QVERIFY2(values.size() <= allowed, qPrintable(QString::number(values.size())));
+        QVERIFY2(counts <= allowed, qPrintable(QString::number(counts)));
+        QVERIFY(std::is_sorted(values.begin(), values.end()));
+        QCOMPARE(ui.progress_bar->value(), ui.progress_bar->maximum());
+        QCOMPARE(ui.progress_count->text(), QStringLiteral("20,000 of 20,000"));
     }
 
     // ------------------------------------------------------------ results
@@ -1038,15 +1160,22 @@ private slots:
         QCOMPARE(ui.btn_open->text(), renamed ? QStringLiteral("Open the folder") : QStringLiteral("Open the new folder"));
         QCOMPARE(ui.btn_undo->isVisible(), renamed && processed > 0);
         QVERIFY(ui.btn_again->isVisible());
-        // The page's main button has the focus and is the default.
-        QPushButton* main_button = destination ? ui.btn_open : ui.btn_again;
+        // The page's main button has the focus and is the default; where nothing
+        // was done, opening the unchanged folder is not the way on.
+        QPushButton* main_button = processed == 0 ? ui.btn_retry : destination ? ui.btn_open : ui.btn_again;
+        // Work left undone can be tried again on the same folder.
+        QCOMPARE(ui.btn_retry->isVisible(), processed < available);
         QCOMPARE(window.focusWidget(), main_button);
         QVERIFY(main_button->isDefault());
         QVERIFY(m_boxes->seen.isEmpty());
         if (!destination) {
-            // Enter presses the page's main button, here "Fix another folder".
+            // Enter presses the page's main button, here "Try again" or "Fix another folder".
+            int pressed = 0;
+            connect(main_button, &QPushButton::clicked, &window, [&] { ++pressed; });
             QTest::keyClick(&window, Qt::Key_Return);
-            QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+            QCOMPARE(pressed, 1);
+            if (main_button == ui.btn_again)
+                QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_WORK));
         }
         if (problems > 0) {
             // Selectable and copyable as text.
@@ -1111,6 +1240,16 @@ private slots:
             QCOMPARE(ui.success_body->text().left(33), QStringLiteral("The folder “Trip” is no longer th"));
         QVERIFY(!QFile::exists(dir("Trip (in order)"))); // no copy folder when nothing could be copied
         QVERIFY(m_boxes->seen.isEmpty());
+        // A folder still there can be tried again, once the cause is gone.
+        QCOMPARE(ui.btn_retry->isVisible(), fault != "gone");
+        if (fault == "gone")
+            return;
+        locks.clear();
+        ui.btn_retry->click();
+        QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+        QVERIFY(window.flow().report());
+        QCOMPARE(window.flow().report()->root, path_of(dir("Trip")));
+        QVERIFY(ui.primary_button->isEnabled());
     }
 
     // ------------------------------------------------------------ whole runs
@@ -1123,11 +1262,13 @@ private slots:
         QTest::addColumn<QString>("summary");
         QTest::addColumn<QString>("done");
         QTest::newRow("one photo's edit file") << QStringList{"IMG_0001.xmp"}
-            << "All <b>3</b> photos and videos will be put in order, and 1 companion file comes along."
+            << "All <b>3</b> photos and videos directly in this folder will be put in order, and 1 companion file "
+               "comes along."
             << "All 3 photos are in a new folder called “Trip (in order)”. Your original folder is untouched. "
                "1 companion file came along with its photo.";
         QTest::newRow("several, one below") << QStringList{"IMG_0001.xmp", "IMG_0002.jpg.json", "Sub/IMG_0001.AAE"}
-            << "All <b>3</b> photos and videos will be put in order, and their 2 companion files come along."
+            << "All <b>3</b> photos and videos directly in this folder will be put in order, and their 2 companion "
+               "files come along."
             << "All 3 photos are in a new folder called “Trip (in order)”. Your original folder is untouched. "
                "2 companion files came along with their photos.";
     }
@@ -1610,8 +1751,14 @@ private slots:
             QVERIFY(shown(ui.loaded_view));
             QVERIFY(shown(ui.recover_box));
             QVERIFY(ui.recover_text->text().contains("“" + name + "”"));
+            // Both files of the cut-off run count, the one under a temporary name too.
+            QVERIFY(ui.recover_text->text().contains(QStringLiteral("The last renaming of the 2 photos and videos")));
             QVERIFY(!shown(ui.summary_box));
             QVERIFY(!ui.primary_button->isEnabled());
+            QCOMPARE(ui.primary_button->accessibleDescription(), QStringLiteral("First put every name back."));
+            // The focus is on the way out, whose description reads the warning.
+            QCOMPARE(window.focusWidget(), ui.btn_recover);
+            QCOMPARE(ui.btn_recover->accessibleDescription(), ui.recover_text->text());
 
             ui.btn_recover->click();
             QTRY_COMPARE_WITH_TIMEOUT(m_boxes->seen.size(), 1, LONG_WAIT);
