@@ -102,8 +102,7 @@ private:
         ask_ahead(k);
         const std::size_t i = m_order[k];
         try {
-            const auto [taken, label] = photo_dates::capture_time(m_files[i]);
-            m_store(i, taken, label);
+            m_store(i, photo_dates::capture(m_files[i]));
         } catch (...) {
             const std::lock_guard lock(m_mutex);
             if (!m_error)

@@ -15,10 +15,10 @@
 
 namespace capture_reader {
 
-// Takes one file's result: its position in the list, its time and source
-// label. Called on a reading thread, exactly once per position; different
+// Takes one file's result: its position in the list, its time, source
+// label and camera. Called on a reading thread, exactly once per position; different
 // positions may be stored at the same time.
-using Store = std::function<void(std::size_t index, const photo_dates::MaybeTime& taken, const QString& label)>;
+using Store = std::function<void(std::size_t index, const photo_dates::Capture& read)>;
 // Called on the caller's thread with the number of files read so far: 1, 2, …, n.
 using Progress = std::function<void(int)>;
 
@@ -45,7 +45,7 @@ Strategy choose(const std::vector<Path>& files);
 // chosen one (tests and benchmarks); 0 goes back to choosing.
 void set_threads(int threads);
 
-// Reads the capture time of every file of `files` (photo_dates::capture_time)
+// Reads the capture time and camera of every file of `files` (photo_dates::capture)
 // and hands each result to `store`. Returns when every file has been stored;
 // `on_progress` may be empty.
 void read_all(const std::vector<Path>& files, const Store& store, const Progress& on_progress = {});

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "organizer.h"
 
+#include "cameras.h"
 #include "capture_reader.h"
 #include "companions.h"
 #include "photo_dates.h"
@@ -37,16 +38,22 @@ const QSet<QString> NAME_STYLES_THAT_REPLACE = {NAME_STYLE_DATE, NAME_STYLE_PLAI
 std::vector<Item> read_dates(std::vector<Path> files, const ProgressFn& on_progress)
 {
     std::vector<Item> items(files.size());
+    std::vector<cameras::Body> bodies(files.size());
     // Each reading thread fills only the item at its own position.
     capture_reader::read_all(
         files,
-        [&items](std::size_t i, const photo_dates::MaybeTime& taken, const QString& label) {
-            items[i].taken = taken;
-            items[i].source_of_date = label;
+        [&items, &bodies](std::size_t i, const photo_dates::Capture& read) {
+            items[i].taken = read.taken;
+            items[i].source_of_date = read.label;
+            bodies[i] = read.body;
         },
         on_progress);
-    for (std::size_t i = 0; i < files.size(); ++i)
+    // A serial is named only where the folder holds two bodies of one model.
+    std::vector<QString> names = cameras::names(bodies);
+    for (std::size_t i = 0; i < files.size(); ++i) {
         items[i].source = std::move(files[i]);
+        items[i].camera = std::move(names[i]);
+    }
     return items;
 }
 
@@ -333,9 +340,44 @@ std::vector<Item>& assign_names(std::vector<Item>& items, const QString& style, 
 
 Plan build_plan(std::vector<Path> files, const QString& style, const ProgressFn& on_progress)
 {
-    std::vector<Item> items = group_shots(_sorted(read_dates(std::move(files), on_progress)));
+    return build_plan(std::move(files), style, clock_shift::Shifts{}, on_progress);
+}
+
+Plan build_plan(std::vector<Path> files, const QString& style, const clock_shift::Shifts& shifts,
+                const ProgressFn& on_progress)
+{
+    std::vector<Item> read = read_dates(std::move(files), on_progress);
+    apply_shifts(read, shifts);
+    std::vector<Item> items = group_shots(_sorted(std::move(read)));
     assign_names(items, style, 1);
     return items;
+}
+
+void apply_shifts(std::vector<Item>& items, const clock_shift::Shifts& shifts)
+{
+    if (shifts.isEmpty())
+        return;
+    for (Item& item : items) {
+        const auto it = shifts.constFind(item.camera);
+        if (item.taken && it != shifts.constEnd())
+            item.taken = clock_shift::shifted(*item.taken, it.value());
+    }
+}
+
+std::vector<std::pair<QString, int>> cameras_of(const std::vector<Item>& items)
+{
+    std::vector<std::pair<QString, int>> out;
+    QHash<QString, std::size_t> at;
+    for (const Item& item : items) {
+        const auto it = at.constFind(item.camera);
+        if (it == at.constEnd()) {
+            at.insert(item.camera, out.size());
+            out.emplace_back(item.camera, 1);
+        } else {
+            ++out[it.value()].second;
+        }
+    }
+    return out;
 }
 
 void attach_companions(Plan& plan, const std::vector<Path>& companions)

@@ -3,6 +3,7 @@
 // Order and new names of one folder's files, carrying a plan out (copy or
 // rename in place), and the undo record of a rename in place.
 
+#include "clock_shift.h"
 #include "localdatetime.h"
 #include "paths.h"
 
@@ -42,6 +43,8 @@ struct Item {
     // A further member of the shot of the item before it (raw + JPEG, a Live
     // Photo's still and movie): it shares that item's number and new stem.
     bool joins_previous = false;
+    // The camera that took it (cameras::names), or cameras::OTHER_FILES.
+    QString camera;
 
     bool has_date() const { return taken.has_value(); }
 };
@@ -65,6 +68,14 @@ QString _clean(const QString& text);
 // and its base name, with its own extension.
 std::vector<Item>& assign_names(std::vector<Item>& items, const QString& style, int start = 1);
 Plan build_plan(std::vector<Path> files, const QString& style, const ProgressFn& on_progress = {});
+// The same with the cameras' clocks shifted for this run: each item's time
+// moves by its camera's shift before ordering, naming and file dates.
+Plan build_plan(std::vector<Path> files, const QString& style, const clock_shift::Shifts& shifts,
+                const ProgressFn& on_progress = {});
+// Moves the time of every dated item whose camera has a shift.
+void apply_shifts(std::vector<Item>& items, const clock_shift::Shifts& shifts);
+// The cameras of the items and how many files each took, in order of first appearance.
+std::vector<std::pair<QString, int>> cameras_of(const std::vector<Item>& items);
 // Gives each of the folder's companion files to the item it goes with, in plan
 // order (so a companion several items could claim goes with the first raw
 // one, else the first); files that go with no item are left out, and so is a

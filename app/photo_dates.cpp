@@ -265,8 +265,41 @@ MaybeTime time_from_lookups(bool main_has_tags, const Find& find)
     return std::nullopt;
 }
 
+// Where the EXIF readers below leave the camera they saw, for the reading
+// on this thread that asked (capture); none when no one asked. Every path to
+// a time passes through time_from_exif or time_from_fields, so the camera is
+// read from the same record as the time, in the same pass.
+thread_local cameras::Body* camera_sink = nullptr;
+
+// A camera's name is plain ASCII; a value with any other byte is damaged
+// and counts as absent, for both readers alike.
+// The text ends at its first NUL, as exiv2 reads it.
+QString camera_text(const std::string& value)
+{
+    const std::string_view text(value.data(), std::min(value.size(), value.find('\0')));
+    if (std::any_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) > 0x7F; }))
+        return {};
+    return QString::fromLatin1(text.data(), qsizetype(text.size())).trimmed();
+}
+
+QString exif_text(const Exiv2::ExifData& exif, const char* key)
+{
+    const auto it = exif.findKey(Exiv2::ExifKey(key));
+    if (it == exif.end() || it->typeId() != Exiv2::asciiString)
+        return {};
+    return camera_text(it->toString());
+}
+
+QString field_text(const exif_walk::Field& field)
+{
+    return field ? camera_text(*field) : QString();
+}
+
 MaybeTime time_from_exif(const Exiv2::ExifData& exif)
 {
+    if (camera_sink)
+        *camera_sink = cameras::Body{exif_text(exif, "Exif.Image.Make"), exif_text(exif, "Exif.Image.Model"),
+                                     exif_text(exif, "Exif.Photo.BodySerialNumber")};
     const bool main_has_tags
         = std::any_of(exif.begin(), exif.end(), [](const Exiv2::Exifdatum& d) { return d.groupName() == "Image"; });
     return time_from_lookups(main_has_tags,
@@ -277,6 +310,8 @@ MaybeTime time_from_exif(const Exiv2::ExifData& exif)
 // all ASCII, which exiv2 gives as text.
 MaybeTime time_from_fields(const exif_walk::Fields& f)
 {
+    if (camera_sink)
+        *camera_sink = cameras::Body{field_text(f.make), field_text(f.model), field_text(f.body_serial)};
     const auto find = [&f](std::uint16_t tag, const char* group) -> ExifValue {
         const bool main = std::strcmp(group, "Image") == 0;
         const exif_walk::Field* field = nullptr;
@@ -790,6 +825,26 @@ MaybeTime video_attempt(const Path& path, const QString& ext)
 
 std::pair<MaybeTime, QString> capture_time(const Path& path)
 {
+    Capture c = capture(path);
+    return {c.taken, std::move(c.label)};
+}
+
+namespace {
+
+// Sets the camera sink for one reading on this thread.
+class CameraSink {
+public:
+    explicit CameraSink(cameras::Body& body) : m_before(camera_sink) { camera_sink = &body; }
+    ~CameraSink() { camera_sink = m_before; }
+    CameraSink(const CameraSink&) = delete;
+    CameraSink& operator=(const CameraSink&) = delete;
+
+private:
+    cameras::Body* m_before;
+};
+
+std::pair<MaybeTime, QString> time_and_label(const Path& path)
+{
     initialise();
     const QString ext = paths::lower_extension(path);
     if (config::PHOTO_EXTENSIONS.contains(ext)) {
@@ -802,6 +857,35 @@ std::pair<MaybeTime, QString> capture_time(const Path& path)
     if (const MaybeTime t = _from_filename(path))
         return {t, QStringLiteral("filename")};
     return {std::nullopt, QStringLiteral("unknown")};
+}
+
+} // namespace
+
+Capture capture(const Path& path)
+{
+    Capture c;
+    const CameraSink sink(c.body);
+    auto [taken, label] = time_and_label(path);
+    c.taken = taken;
+    c.label = std::move(label);
+    return c;
+}
+
+std::optional<cameras::Body> _camera_by_walk(const Path& path)
+{
+    cameras::Body body;
+    const CameraSink sink(body);
+    if (!_from_exif_by_walk(path))
+        return std::nullopt;
+    return body;
+}
+
+cameras::Body _camera_by_exiv2(const Path& path)
+{
+    cameras::Body body;
+    const CameraSink sink(body);
+    _from_exif_by_exiv2(path);
+    return body;
 }
 
 // ---- EXIF

@@ -3,6 +3,7 @@
 // When a photo or video was taken: from its EXIF record, from the recording
 // time inside a video, or from a date in its file name.
 
+#include "cameras.h"
 #include "localdatetime.h"
 #include "paths.h"
 
@@ -24,6 +25,15 @@ using MaybeTime = std::optional<LocalDateTime>;
 // The capture time (or nothing) and its source label: "camera", "video",
 // "filename" or "unknown". Never fails.
 std::pair<MaybeTime, QString> capture_time(const Path& path);
+
+// The capture time, its source label and the camera named in the photo's
+// EXIF record (empty for a file without one), read in one pass.
+struct Capture {
+    MaybeTime taken;
+    QString label;
+    cameras::Body body;
+};
+Capture capture(const Path& path);
 
 // The module's once-only preparation (HEIF support, image reader, patterns).
 // capture_time prepares on first use; calling this early only moves the cost.
@@ -86,6 +96,9 @@ MaybeTime _from_exif(const Path& path);
 // (nothing when it hands over) and the exiv2 path alone.
 std::optional<MaybeTime> _from_exif_by_walk(const Path& path);
 MaybeTime _from_exif_by_exiv2(const Path& path);
+// The camera each of those two reads; the narrow reader's is nothing when it hands over.
+std::optional<cameras::Body> _camera_by_walk(const Path& path);
+cameras::Body _camera_by_exiv2(const Path& path);
 // The same two on an Exif box's or item's contents (a 4-byte offset to the
 // TIFF header, then the record), as JPEG XL, HEIF and AVIF files hold it.
 std::optional<MaybeTime> _exif_block_by_walk(const std::vector<unsigned char>& block);

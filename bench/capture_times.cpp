@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     std::vector<std::pair<photo_dates::MaybeTime, QString>> results(files.size());
     capture_reader::read_all(
         files,
-        [&](std::size_t i, const photo_dates::MaybeTime& taken, const QString& label) { results[i] = {taken, label}; },
+        [&](std::size_t i, const photo_dates::Capture& read) { results[i] = {read.taken, read.label}; },
         {}, strategy);
     for (std::size_t i = 0; i < files.size(); ++i) {
         const QByteArray when = results[i].first ? results[i].first->to_string().toUtf8() : QByteArray();

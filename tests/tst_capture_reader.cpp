@@ -98,7 +98,7 @@ std::vector<Item> one_by_one_plan(const std::vector<Path>& files, const QString&
     std::vector<Item> items;
     for (const Path& file : files) {
         auto [taken, label] = photo_dates::capture_time(file);
-        items.push_back(Item{file, taken, label, QString(), 0, {}});
+        items.push_back(Item{file, taken, label, QString(), 0, {}, false, {}});
     }
     std::vector<Item> sorted = organizer::group_shots(organizer::sort_items(items));
     return organizer::assign_names(sorted, style, 1);
@@ -187,8 +187,8 @@ void TestCaptureReader::strategies()
     std::vector<int> seen;
     capture_reader::read_all(
         files,
-        [&](std::size_t i, const photo_dates::MaybeTime& taken, const QString& label) {
-            got[i] = {taken, label};
+        [&](std::size_t i, const photo_dates::Capture& read) {
+            got[i] = {read.taken, read.label};
             ++stored[i];
         },
         [&](int n) { seen.push_back(n); },
@@ -254,14 +254,14 @@ void TestCaptureReader::vanishing_files_find_nothing()
     int calls = 0;
     capture_reader::read_all(
         files,
-        [&](std::size_t i, const photo_dates::MaybeTime& taken, const QString& label) {
+        [&](std::size_t i, const photo_dates::Capture& read) {
             const std::lock_guard lock(mutex); // held while removing: no reader takes a new file
             if (!removed) {
                 for (std::size_t k = 0; k < files.size(); k += 2)
                     fs::remove(files[k]);
                 removed = true;
             }
-            got[i] = {taken, label};
+            got[i] = {read.taken, read.label};
         },
         [&](int) { ++calls; }, capture_reader::Strategy{READERS, 4, false});
     QCOMPARE(calls, int(files.size()));

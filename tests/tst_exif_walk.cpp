@@ -114,16 +114,25 @@ QString shown(const MaybeTime& t)
 }
 
 // Empty when the narrow reader hands `path` over or reads what exiv2 reads.
-QString disagreement(const Path& path)
+QString disagreement(const Path& path, bool camera = false)
 {
     const auto walked = photo_dates::_from_exif_by_walk(path);
     if (!walked)
         return {};
     const MaybeTime reference = photo_dates::_from_exif_by_exiv2(path);
-    if (shown(*walked) == shown(reference))
+    if (shown(*walked) != shown(reference))
+        return QStringLiteral("%1: narrow reader \"%2\", exiv2 \"%3\"")
+            .arg(paths::to_qstring(path), shown(*walked), shown(reference));
+    // The camera too, read from the same record.
+    if (!camera)
         return {};
-    return QStringLiteral("%1: narrow reader \"%2\", exiv2 \"%3\"")
-        .arg(paths::to_qstring(path), shown(*walked), shown(reference));
+    const auto walked_body = photo_dates::_camera_by_walk(path);
+    const cameras::Body body = photo_dates::_camera_by_exiv2(path);
+    if (walked_body && *walked_body != body)
+        return QStringLiteral("%1: narrow reader's camera \"%2|%3|%4\", exiv2's \"%5|%6|%7\"")
+            .arg(paths::to_qstring(path), walked_body->make, walked_body->model, walked_body->serial, body.make,
+                 body.model, body.serial);
+    return {};
 }
 
 QStringList test_files()
@@ -369,12 +378,15 @@ void TestExifWalk::test_files_agree()
         const Path path = paths::from_qstring(name);
         if (photo_dates::_from_exif_by_walk(path))
             ++answered;
-        if (const QString d = disagreement(path); !d.isEmpty())
+        if (const QString d = disagreement(path, true); !d.isEmpty())
             disagreements << d;
     }
     qInfo("%d of %d files answered by the narrow reader", answered, int(files.size()));
     QVERIFY2(disagreements.isEmpty(), qPrintable(disagreements.join(QLatin1Char('\n'))));
-    QVERIFY(photo_dates::_from_exif_by_walk(paths::from_qstring(QStringLiteral(SORVANE_TESTDATA "/camera/Canon.jpg"))));
+    const Path canon = paths::from_qstring(QStringLiteral(SORVANE_TESTDATA "/camera/Canon.jpg"));
+    QVERIFY(photo_dates::_from_exif_by_walk(canon));
+    const auto canon_body = photo_dates::_camera_by_walk(canon);
+    QVERIFY(canon_body && canon_body->make.startsWith(QLatin1String("Canon")) && !canon_body->model.isEmpty());
 }
 
 // Metadata damaged at random, from a fixed seed: the narrow reader agrees

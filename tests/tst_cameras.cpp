@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Camera names, clock shifts, and a plan built with cameras' clocks shifted.
+#include "cameras.h"
+#include "clock_shift.h"
+#include "fixture_file.h"
+#include "organizer.h"
+#include "photo_dates.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <QTest>
+#include <filesystem>
+
+using namespace organizer;
+namespace fs = std::filesystem;
+
+namespace {
+
+QByteArray be(quint64 v, int n)
+{
+    QByteArray out(n, '\0');
+    for (int i = n - 1; i >= 0; --i, v >>= 8)
+        out[i] = char(v & 0xFF);
+    return out;
+}
+
+// An ASCII entry whose value lies in the data area at `at`.
+QByteArray entry(quint16 tag, const QByteArray& value, quint32 at)
+{
+    return be(tag, 2) + be(2, 2) + be(quint64(value.size()), 4) + be(at, 4);
+}
+
+// A minimal JPEG whose EXIF record holds Make, Model and DateTimeOriginal.
+QByteArray photo(const QByteArray& make, const QByteArray& model, const QByteArray& taken)
+{
+    const QByteArray mk = make + '\0', md = model + '\0', dt = taken + '\0';
+    const quint32 ifd0_at = 8, exif_at = ifd0_at + 2 + 3 * 12 + 4, data_at = exif_at + 2 + 12 + 4;
+    QByteArray t = QByteArray("MM\0\x2A", 4) + be(ifd0_at, 4);
+    t += be(3, 2) + entry(0x010F, mk, data_at) + entry(0x0110, md, data_at + quint32(mk.size()));
+    t += be(34665, 2) + be(4, 2) + be(1, 4) + be(exif_at, 4) + be(0, 4);
+    t += be(1, 2) + entry(0x9003, dt, data_at + quint32(mk.size() + md.size())) + be(0, 4);
+    t += mk + md + dt;
+    const QByteArray app1 = QByteArray("Exif\0\0", 6) + t;
+    const QByteArray sof("\x08\x00\x10\x00\x10\x01\x01\x11\x00", 9);
+    return QByteArray("\xFF\xD8\xFF\xE1", 4) + be(quint64(app1.size() + 2), 2) + app1
+        + QByteArray("\xFF\xC0", 2) + be(quint64(sof.size() + 2), 2) + sof + QByteArray("\xFF\xD9", 2);
+}
+
+QStringList names_of(const Plan& plan)
+{
+    QStringList out;
+    for (const Item& item : plan)
+        out << item.new_name;
+    return out;
+}
+
+} // namespace
+
+class TestCameras : public QObject {
+    Q_OBJECT
+private slots:
+    void camera_names_data();
+    void camera_names();
+    void camera_read_with_the_time();
+    void parse_data();
+    void parse();
+    void shifted_plan_data();
+    void shifted_plan();
+    void undo_after_shifted_rename();
+};
+
+void TestCameras::camera_names_data()
+{
+    using Bodies = QList<cameras::Body>;
+    QTest::addColumn<Bodies>("bodies");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("make and model") << Bodies{{"Google", "Pixel 8", ""}} << QStringList{"Google Pixel 8"};
+    QTest::newRow("model repeats make, case ignored")
+        << Bodies{{"CANON", "Canon EOS R5", ""}, {"Apple", "iPhone 13 Pro", ""}}
+        << QStringList{"Canon EOS R5", "Apple iPhone 13 Pro"};
+    QTest::newRow("missing make") << Bodies{{"", "EOS R5", ""}} << QStringList{"EOS R5"};
+    QTest::newRow("missing model") << Bodies{{"Canon", "", ""}} << QStringList{"Canon"};
+    QTest::newRow("nothing known") << Bodies{{"", "", "123"}} << QStringList{"Other files"};
+    QTest::newRow("two bodies of one model")
+        << Bodies{{"Canon", "Canon EOS R5", "012344821"}, {"Canon", "Canon EOS R5", "0987651234"},
+                  {"Canon", "Canon EOS R5", "012344821"}}
+        << QStringList{"Canon EOS R5 (…4821)", "Canon EOS R5 (…1234)", "Canon EOS R5 (…4821)"};
+    QTest::newRow("one body: serial not shown")
+        << Bodies{{"Canon", "Canon EOS R5", "012344821"}, {"Google", "Pixel 8", "x"}}
+        << QStringList{"Canon EOS R5", "Google Pixel 8"};
+}
+
+void TestCameras::camera_names()
+{
+    QFETCH(QList<cameras::Body>, bodies);
+    QFETCH(QStringList, names);
+    const std::vector<QString> got = cameras::names(std::vector<cameras::Body>(bodies.begin(), bodies.end()));
+    QCOMPARE(QStringList(got.begin(), got.end()), names);
+}
+
+// The camera comes with the time, from the narrow reader and from exiv2 alike.
+void TestCameras::camera_read_with_the_time()
+{
+    QTemporaryDir dir;
+    const Path p = write_fixture(dir, "a.jpg", photo("Google", "Pixel 8", "2023:07:14 15:30:12"));
+    const photo_dates::Capture c = photo_dates::capture(p);
+    QCOMPARE(c.taken->to_string(), QStringLiteral("2023-07-14 15:30:12"));
+    QCOMPARE(cameras::model_name(c.body), QStringLiteral("Google Pixel 8"));
+    QVERIFY(photo_dates::_camera_by_walk(p) == std::optional(c.body));
+    QVERIFY(photo_dates::_camera_by_exiv2(p) == c.body);
+}
+
+void TestCameras::parse_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("seconds"); // -1: refused
+    QTest::newRow("hour") << "+1:00" << qint64(3600);
+    QTest::newRow("negative") << "-0:30" << qint64(-1800);
+    QTest::newRow("seconds") << "+0:00:07" << qint64(7);
+    QTest::newRow("days") << "-2 3:04:05" << qint64(-(2 * 86400 + 3 * 3600 + 4 * 60 + 5));
+    QTest::newRow("minus sign") << "\u22121:00" << qint64(-3600);
+    QTest::newRow("no sign") << "1:00" << qint64(-1);
+    QTest::newRow("one-digit minutes") << "+1:5" << qint64(-1);
+    QTest::newRow("minutes 60") << "+1:60" << qint64(-1);
+    QTest::newRow("seconds 60") << "+1:00:60" << qint64(-1);
+    QTest::newRow("garbage after") << "+1:00x" << qint64(-1);
+    QTest::newRow("days alone") << "+2" << qint64(-1);
+    QTest::newRow("empty") << "" << qint64(-1);
+    QTest::newRow("two signs") << "+-1:00" << qint64(-1);
+}
+
+void TestCameras::parse()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, seconds);
+    const auto got = clock_shift::parse(text);
+    QCOMPARE(got ? qint64(*got) : qint64(-1), seconds);
+}
+
+// Two cameras in one folder, one of them shifted: order, names under every
+// naming style, and the dates the copies get.
+void TestCameras::shifted_plan_data()
+{
+    QTest::addColumn<QString>("shift"); // for "Canon EOS R5"
+    QTest::addColumn<QStringList>("order");  // plan order of the sources
+    QTest::addColumn<QString>("canon_time"); // the first Canon shot, shifted
+    // Pixel: p1 2023-07-14 23:30, p2 2023-07-15 00:30. Canon: c1 2023-07-14 23:10, c2 2023-07-15 00:10.
+    QTest::newRow("none") << "" << QStringList{"c1", "p1", "c2", "p2"} << "2023-07-14 23:10:00";
+    QTest::newRow("across midnight") << "+1:00" << QStringList{"p1", "c1", "p2", "c2"} << "2023-07-15 00:10:00";
+    QTest::newRow("negative") << "-0:30" << QStringList{"c1", "p1", "c2", "p2"} << "2023-07-14 22:40:00";
+    QTest::newRow("across the end of a month") << "+17 0:00" << QStringList{"p1", "p2", "c1", "c2"}
+                                               << "2023-07-31 23:10:00";
+    QTest::newRow("whole days, into August") << "+18 0:00" << QStringList{"p1", "p2", "c1", "c2"}
+                                             << "2023-08-01 23:10:00";
+    QTest::newRow("seconds") << "+0:19:59" << QStringList{"c1", "p1", "c2", "p2"} << "2023-07-14 23:29:59";
+    // c1 then ties with p1 and c2 with p2: the names settle it ("c" before "p").
+    QTest::newRow("tie settled by name") << "+0:20" << QStringList{"c1", "p1", "c2", "p2"} << "2023-07-14 23:30:00";
+}
+
+void TestCameras::shifted_plan()
+{
+    QFETCH(QString, shift);
+    QFETCH(QStringList, order);
+    QFETCH(QString, canon_time);
+    QTemporaryDir dir;
+    std::vector<Path> files = {
+        write_fixture(dir, "p1.jpg", photo("Google", "Pixel 8", "2023:07:14 23:30:00")),
+        write_fixture(dir, "c1.jpg", photo("Canon", "Canon EOS R5", "2023:07:14 23:10:00")),
+        write_fixture(dir, "p2.jpg", photo("Google", "Pixel 8", "2023:07:15 00:30:00")),
+        write_fixture(dir, "c2.jpg", photo("Canon", "Canon EOS R5", "2023:07:15 00:10:00")),
+    };
+    clock_shift::Shifts shifts;
+    if (!shift.isEmpty())
+        shifts.insert(QStringLiteral("Canon EOS R5"), *clock_shift::parse(shift));
+    for (const QString& style : NAME_STYLE_ORDER) {
+        const Plan plan = build_plan(files, style, shifts);
+        QStringList got;
+        for (const Item& item : plan)
+            got << paths::stem(paths::name(item.source));
+        QCOMPARE(got, order);
+        const auto c1 = std::find_if(plan.begin(), plan.end(),
+                                     [](const Item& i) { return paths::name(i.source) == QLatin1String("c1.jpg"); });
+        QCOMPARE(c1->camera, QStringLiteral("Canon EOS R5"));
+        QCOMPARE(c1->taken->to_string(), canon_time);
+        const QString date = canon_time.left(10);
+        const qsizetype at = c1 - plan.begin();
+        const QString expected_name
+            = style == NAME_STYLE_ORIGINAL        ? QStringLiteral("%1_c1.jpg")
+            : style == NAME_STYLE_DATE_ORIGINAL ? QStringLiteral("%1_") + date + QStringLiteral("_c1.jpg")
+            : style == NAME_STYLE_DATE          ? QStringLiteral("%1_") + date + QStringLiteral(".jpg")
+                                                : QStringLiteral("%1_Photo.jpg");
+        QCOMPARE(c1->new_name, expected_name.arg(_number4(at + 1)));
+        if (style != NAME_STYLE_DATE_ORIGINAL)
+            continue;
+        // The copy's file date is the shifted time; the photo's bytes are the original's.
+        QTemporaryDir out;
+        const Path dest = paths::from_qstring(out.path()) / "o";
+        const RunResult r = apply_copy(plan, dest, true);
+        QVERIFY2(r.problems.isEmpty(), qPrintable(r.problems.join('\n')));
+        const Path copy = dest / paths::from_qstring(c1->new_name);
+        QCOMPARE(qint64(_modification_time(copy)), qint64(c1->taken->epoch_seconds()));
+        QFile a(paths::to_qstring(copy)), b(paths::to_qstring(c1->source));
+        QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        QCOMPARE(a.readAll(), b.readAll());
+    }
+}
+
+void TestCameras::undo_after_shifted_rename()
+{
+    QTemporaryDir dir;
+    const Path folder = paths::from_qstring(dir.path());
+    std::vector<Path> files = {
+        write_fixture(dir, "p1.jpg", photo("Google", "Pixel 8", "2023:07:14 23:30:00")),
+        write_fixture(dir, "c1.jpg", photo("Canon", "Canon EOS R5", "2023:07:14 23:10:00")),
+    };
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+    const Plan plan = build_plan(files, NAME_STYLE_DATE, {{QStringLiteral("Canon EOS R5"), 3600}});
+    QCOMPARE(names_of(plan), (QStringList{"0001_2023-07-14.jpg", "0002_2023-07-15.jpg"}));
+    const RunResult r = apply_rename_in_place(plan, folder, true);
+    QVERIFY2(r.problems.isEmpty() && r.undo_written, qPrintable(r.problems.join('\n')));
+    const RunResult u = undo_last_run(folder);
+    QVERIFY2(u.problems.isEmpty(), qPrintable(u.problems.join('\n')));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), before);
+}
+
+QTEST_GUILESS_MAIN(TestCameras)
+#include "tst_cameras.moc"
