@@ -8,6 +8,7 @@
 // creation and modification times each file had before.
 
 #include "config.h"
+#include "folder_names.h"
 #include "journal.h"
 #include "organizer.h"
 #include "platform_fs.h"
@@ -25,20 +26,6 @@
 #endif
 
 namespace {
-
-// The names in a folder, sorted, as the platform lists them.
-QStringList names_in(const Path& folder)
-{
-    QStringList names;
-    const int code = platform_fs::list_folder(folder, [&](platform_fs::Entry&& entry) {
-        names << paths::to_qstring(Path(entry.name));
-        return true;
-    });
-    if (code != 0)
-        names << QStringLiteral("(listing failed: %1)").arg(code);
-    names.sort();
-    return names;
-}
 
 bool write_file(const Path& path, const QByteArray& content)
 {

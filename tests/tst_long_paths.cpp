@@ -7,6 +7,7 @@
 // MAX_PATH; on Linux the same cases run as a reference.
 
 #include "config.h"
+#include "folder_names.h"
 #include "organizer.h"
 #include "photo_dates.h"
 #include "platform_fs.h"
@@ -94,20 +95,6 @@ Path long_folder(const Path& base, int length)
         if (take == left)
             return path;
     }
-}
-
-// The names in a folder, sorted, as read by the platform's own listing.
-QStringList names_in(const Path& folder)
-{
-    QStringList names;
-    const int code = platform_fs::list_folder(folder, [&](platform_fs::Entry&& entry) {
-        names << paths::to_qstring(Path(entry.name));
-        return true;
-    });
-    if (code != 0)
-        names << QStringLiteral("(listing failed: %1)").arg(code);
-    names.sort();
-    return names;
 }
 
 QStringList names_of(const std::vector<Path>& list)
