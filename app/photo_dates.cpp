@@ -890,36 +890,44 @@ cameras::Body _camera_by_exiv2(const Path& path)
 
 // ---- EXIF
 
+namespace {
+
+// Opens the head of `path` and hands it to `read`; a file that cannot be
+// opened, or that is unreadable, unknown or damaged, gives `nothing`.
+template <typename Result, typename Read>
+Result on_head(const Path& path, Result nothing, Read read)
+{
+    try {
+        file_head::FileHead file(path);
+        if (!file.is_open())
+            return nothing;
+        return read(file);
+    } catch (...) {
+        return nothing;
+    }
+}
+
+} // namespace
+
 MaybeTime _from_exif(const Path& path)
 {
     initialise();
     if (!prepared().reader_available)
         return std::nullopt;
-    try {
-        file_head::FileHead file(path);
-        if (!file.is_open())
-            return std::nullopt;
+    return on_head(path, MaybeTime{}, [](file_head::FileHead& file) -> MaybeTime {
         // The narrow reader first, on the same head; it hands over whatever
         // it is not sure to read as exiv2 does.
         if (const std::optional<MaybeTime> t = exif_time_by_walk(file))
             return *t;
         return exif_time_after_walk(file);
-    } catch (...) { // unreadable, unknown or damaged: this attempt finds nothing
-        return std::nullopt;
-    }
+    });
 }
 
 std::optional<MaybeTime> _from_exif_by_walk(const Path& path)
 {
     initialise();
-    try {
-        file_head::FileHead file(path);
-        if (!file.is_open())
-            return std::nullopt;
-        return exif_time_by_walk(file);
-    } catch (...) {
-        return std::nullopt;
-    }
+    return on_head(path, std::optional<MaybeTime>{},
+                   [](file_head::FileHead& file) { return exif_time_by_walk(file); });
 }
 
 MaybeTime _from_exif_by_exiv2(const Path& path)
@@ -927,14 +935,8 @@ MaybeTime _from_exif_by_exiv2(const Path& path)
     initialise();
     if (!prepared().reader_available)
         return std::nullopt;
-    try {
-        file_head::FileHead file(path);
-        if (!file.is_open())
-            return std::nullopt;
-        return exif_time_after_walk(file);
-    } catch (...) {
-        return std::nullopt;
-    }
+    return on_head(path, MaybeTime{},
+                   [](file_head::FileHead& file) { return exif_time_after_walk(file); });
 }
 
 std::optional<MaybeTime> _exif_block_by_walk(const std::vector<unsigned char>& block)
