@@ -5,6 +5,7 @@
 
 #include "fixture_file.h"
 #include "photo_dates.h"
+#include "tiff_builder.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,6 +33,8 @@ using photo_dates::MaybeTime;
 
 Q_DECLARE_METATYPE(photo_dates::ExifValue)
 
+using namespace tiff_builder;
+
 namespace {
 
 QString shown(const MaybeTime& t)
@@ -54,14 +57,6 @@ QString walk_disagreement(const Path& path)
 }
 
 // ---- byte builders
-
-QByteArray be(quint64 v, int n)
-{
-    QByteArray out(n, '\0');
-    for (int i = n - 1; i >= 0; --i, v >>= 8)
-        out[i] = char(v & 0xFF);
-    return out;
-}
 
 QByteArray box(const char* type, const QByteArray& body)
 {
@@ -97,59 +92,10 @@ quint64 qt_seconds(const QDateTime& utc)
     return quint64(utc.toSecsSinceEpoch() + 2082844800LL);
 }
 
-// A big-endian TIFF structure: IFD0 and, when given, an Exif IFD behind tag 34665.
-struct Tag {
-    quint16 tag;
-    quint16 type; // 2 ASCII, 3 SHORT, 4 LONG, 7 UNDEFINED
-    QByteArray value;
-};
-
-int type_width(quint16 type)
-{
-    return type == 3 ? 2 : type == 4 ? 4 : 1;
-}
-
-QByteArray tiff(QList<Tag> ifd0, const QList<Tag>& exif, qint64 exif_pointer = -1)
-{
-    const bool with_exif = !exif.isEmpty() || exif_pointer >= 0;
-    if (with_exif)
-        ifd0.append({34665, 4, QByteArray()}); // patched below
-    const quint32 ifd0_at = 8;
-    const quint32 exif_at = ifd0_at + 2 + 12 * quint32(ifd0.size()) + 4;
-    const quint32 data_at = exif_at + (exif.isEmpty() ? 0 : 2 + 12 * quint32(exif.size()) + 4);
-    QByteArray data;
-    const auto ifd = [&](const QList<Tag>& tags) {
-        QByteArray out = be(quint64(tags.size()), 2);
-        for (const Tag& t : tags) {
-            QByteArray value = t.value;
-            if (t.tag == 34665)
-                value = be(exif_pointer >= 0 ? quint64(exif_pointer) : exif_at, 4);
-            out += be(t.tag, 2) + be(t.type, 2) + be(quint64(value.size() / type_width(t.type)), 4);
-            if (value.size() <= 4) {
-                out += value + QByteArray(4 - value.size(), '\0');
-            } else {
-                out += be(data_at + quint32(data.size()), 4);
-                data += value;
-            }
-        }
-        return out + be(0, 4);
-    };
-    QByteArray out = QByteArray("MM\0\x2A", 4) + be(ifd0_at, 4) + ifd(ifd0);
-    if (!exif.isEmpty())
-        out += ifd(exif);
-    return out + data;
-}
-
-// The smallest JPEG that carries an Exif segment: SOI, APP1, EOI.
 QByteArray jpeg_with(const QByteArray& tiff_bytes)
 {
     const QByteArray app1 = QByteArray("Exif\0\0", 6) + tiff_bytes;
     return QByteArray("\xFF\xD8\xFF\xE1", 4) + be(quint64(app1.size() + 2), 2) + app1 + QByteArray("\xFF\xD9", 2);
-}
-
-QByteArray ascii(const char* text)
-{
-    return QByteArray(text) + QByteArray(1, '\0');
 }
 
 QByteArray raw(const char* text, int size)
