@@ -56,6 +56,16 @@ QString walk_disagreement(const Path& path)
     return QStringLiteral("narrow reader \"%1\", exiv2 \"%2\"").arg(shown(*walked), shown(reference));
 }
 
+// The time and source read from `path`, and the quick reader in agreement.
+void expect_capture(const Path& path, const QString& expected, const QString& label)
+{
+    const auto [t, source] = photo_dates::capture_time(path);
+    QCOMPARE(shown(t), expected);
+    QCOMPARE(source, label);
+    const QString d = walk_disagreement(path);
+    QVERIFY2(d.isEmpty(), qPrintable(d));
+}
+
 // ---- byte builders
 
 QByteArray box(const char* type, const QByteArray& body)
@@ -498,11 +508,7 @@ void TestPhotoDates::exif_lookups()
     QFETCH(QString, expected);
     QFETCH(QString, label);
     const Path path = write(name, bytes);
-    const auto [t, source] = photo_dates::capture_time(path);
-    QCOMPARE(shown(t), expected);
-    QCOMPARE(source, label);
-    const QString d = walk_disagreement(path);
-    QVERIFY2(d.isEmpty(), qPrintable(d));
+    expect_capture(path, expected, label);
 }
 
 // ---- real files from cameras and phones (their README lists what they give)
@@ -545,11 +551,7 @@ void TestPhotoDates::real_camera_files()
     QFETCH(QString, expected);
     QFETCH(QString, label);
     const Path path = paths::from_qstring(camera_dir() + QLatin1Char('/') + file);
-    const auto [t, source] = photo_dates::capture_time(path);
-    QCOMPARE(shown(t), expected);
-    QCOMPARE(source, label);
-    const QString d = walk_disagreement(path);
-    QVERIFY2(d.isEmpty(), qPrintable(d));
+    expect_capture(path, expected, label);
 }
 
 // ---- HEIC: the EXIF record through libheif
@@ -762,11 +764,7 @@ void TestPhotoDates::formats()
     if (name.endsWith(QLatin1String(".avif")) && !photo_dates::_heif_available())
         QSKIP("HEIF support is not available in this build");
     const Path path = write(name, bytes);
-    const auto [t, source] = photo_dates::capture_time(path);
-    QCOMPARE(shown(t), expected);
-    QCOMPARE(source, label);
-    const QString d = walk_disagreement(path);
-    QVERIFY2(d.isEmpty(), qPrintable(d));
+    expect_capture(path, expected, label);
 }
 
 // ---- fractions of a second: each time with its own SubSec tag, a video's ISO fraction
@@ -1100,11 +1098,7 @@ void TestPhotoDates::bad_input()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     const Path path = write(name, bytes);
-    const auto [t, source] = photo_dates::capture_time(path);
-    QCOMPARE(shown(t), QString());
-    QCOMPARE(source, QStringLiteral("unknown"));
-    const QString d = walk_disagreement(path);
-    QVERIFY2(d.isEmpty(), qPrintable(d));
+    expect_capture(path, QString(), QStringLiteral("unknown"));
 }
 
 void TestPhotoDates::folders_and_missing_files()
