@@ -35,10 +35,12 @@ const QSet<QString> NAME_STYLES_THAT_REPLACE = {NAME_STYLE_DATE, NAME_STYLE_PLAI
 
 // ---- plan
 
-std::vector<Item> read_dates(std::vector<Path> files, const ProgressFn& on_progress)
+// The items with their times, and each one's camera body, not yet named.
+static std::vector<Item> _read(std::vector<Path> files, std::vector<cameras::Body>& bodies,
+                               const ProgressFn& on_progress)
 {
     std::vector<Item> items(files.size());
-    std::vector<cameras::Body> bodies(files.size());
+    bodies.assign(files.size(), cameras::Body{});
     // Each reading thread fills only the item at its own position.
     capture_reader::read_all(
         files,
@@ -48,13 +50,48 @@ std::vector<Item> read_dates(std::vector<Path> files, const ProgressFn& on_progr
             bodies[i] = read.body;
         },
         on_progress);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        items[i].source = std::move(files[i]);
+    return items;
+}
+
+std::vector<Item> read_dates(std::vector<Path> files, const ProgressFn& on_progress)
+{
+    std::vector<cameras::Body> bodies;
+    std::vector<Item> items = _read(std::move(files), bodies, on_progress);
     // A serial is named only where the folder holds two bodies of one model.
     std::vector<QString> names = cameras::names(bodies);
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        items[i].source = std::move(files[i]);
+    for (std::size_t i = 0; i < items.size(); ++i)
         items[i].camera = std::move(names[i]);
-    }
     return items;
+}
+
+std::vector<std::vector<Item>> read_folders(std::vector<std::vector<Path>> folders, const ProgressFn& on_progress,
+                                            const std::atomic<bool>* cancel)
+{
+    std::vector<std::vector<Item>> out;
+    out.reserve(folders.size());
+    std::vector<cameras::Body> all;
+    int done = 0;
+    for (std::vector<Path>& files : folders) {
+        if (cancel && cancel->load())
+            return {};
+        std::vector<cameras::Body> bodies;
+        const ProgressFn step = [&](int n) {
+            if (on_progress)
+                on_progress(done + n);
+        };
+        out.push_back(_read(std::move(files), bodies, step));
+        done += int(out.back().size());
+        all.insert(all.end(), std::make_move_iterator(bodies.begin()), std::make_move_iterator(bodies.end()));
+    }
+    // Named once over every folder, so one body has one name in all of them.
+    std::vector<QString> names = cameras::names(all);
+    std::size_t at = 0;
+    for (std::vector<Item>& items : out)
+        for (Item& item : items)
+            item.camera = std::move(names[at++]);
+    return out;
 }
 
 // Plan order; takes the items by value so that a plan being built moves its
@@ -346,11 +383,15 @@ Plan build_plan(std::vector<Path> files, const QString& style, const ProgressFn&
 Plan build_plan(std::vector<Path> files, const QString& style, const clock_shift::Shifts& shifts,
                 const ProgressFn& on_progress)
 {
-    std::vector<Item> read = read_dates(std::move(files), on_progress);
-    apply_shifts(read, shifts);
-    std::vector<Item> items = group_shots(_sorted(std::move(read)));
-    assign_names(items, style, 1);
-    return items;
+    return plan_from_items(read_dates(std::move(files), on_progress), style, shifts);
+}
+
+Plan plan_from_items(std::vector<Item> items, const QString& style, const clock_shift::Shifts& shifts)
+{
+    apply_shifts(items, shifts);
+    std::vector<Item> planned = group_shots(_sorted(std::move(items)));
+    assign_names(planned, style, 1);
+    return planned;
 }
 
 void apply_shifts(std::vector<Item>& items, const clock_shift::Shifts& shifts)

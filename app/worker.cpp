@@ -119,21 +119,44 @@ void OrganiseWorker::_run()
         emit finished_ok(outcome);
 }
 
+// Reads every folder, naming the cameras over all of them so that a clock
+// shift reaches the same body in each, and plans each folder. Empty when
+// cancelled while reading.
+std::vector<organizer::Plan> OrganiseWorker::_plan_all(std::vector<scanner::RunFolder>& folders, int total)
+{
+    std::vector<std::vector<Path>> files;
+    files.reserve(folders.size());
+    for (scanner::RunFolder& entry : folders)
+        files.push_back(std::move(entry.files));
+    std::vector<std::vector<organizer::Item>> read = organizer::read_folders(
+        std::move(files), [&](int n) { emit progress(n, total, READING); }, &_cancelled);
+    std::vector<organizer::Plan> plans;
+    if (_cancelled.load())
+        return plans;
+    plans.reserve(read.size());
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        plans.push_back(organizer::plan_from_items(std::move(read[i]), _options.name_style, _options.shifts));
+        organizer::attach_companions(plans.back(), folders[i].companions);
+    }
+    return plans;
+}
+
+// Reads and plans one folder on its own; `scanned` files were read before it.
+organizer::Plan OrganiseWorker::_plan_one(scanner::RunFolder& folder, int scanned, int total)
+{
+    organizer::Plan plan = organizer::build_plan(std::move(folder.files), _options.name_style, _options.shifts,
+                                                 [&](int n) { emit progress(scanned + n, total, READING); });
+    organizer::attach_companions(plan, folder.companions);
+    return plan;
+}
+
 // Every folder is read before the first is renamed, so that a cancel while
 // reading leaves every name as it was. False when cancelled while reading.
 bool OrganiseWorker::_rename_folders(std::vector<scanner::RunFolder>& folders, int total, Outcome& outcome)
 {
-    std::vector<organizer::Plan> plans;
-    plans.reserve(folders.size());
-    int scanned = 0;
-    for (auto& [folder, files, companions] : folders) {
-        plans.push_back(organizer::build_plan(std::move(files), _options.name_style,
-                                              [&](int n) { emit progress(scanned + n, total, READING); }));
-        organizer::attach_companions(plans.back(), companions);
-        scanned += int(plans.back().size());
-        if (_cancelled.load())
-            return false;
-    }
+    std::vector<organizer::Plan> plans = _plan_all(folders, total);
+    if (_cancelled.load())
+        return false;
     int written = 0;
     for (std::size_t i = 0; i < folders.size(); ++i) {
         const Path& folder = folders[i].folder;
@@ -172,18 +195,27 @@ bool OrganiseWorker::_copy_folders(std::vector<scanner::RunFolder>& folders, int
         }
     } sweep{copy_root};
     detail::CopyPipeline copier(_options.fix_dates, _cancelled);
+    // With clock shifts, cameras are named over the whole run before any
+    // folder is planned, so every folder is read first; else each folder's
+    // copies start while the next one is read.
+    const bool read_all_first = !_options.shifts.isEmpty();
+    std::vector<organizer::Plan> read = read_all_first ? _plan_all(folders, total) : std::vector<organizer::Plan>{};
     int scanned = 0;
     for (std::size_t i = 0; i < folders.size(); ++i) {
-        auto& [folder, files, companions] = folders[i];
-        organizer::Plan plan = organizer::build_plan(
-            std::move(files), _options.name_style, [&](int n) { emit progress(scanned + n, total, READING); });
-        organizer::attach_companions(plan, companions);
-        scanned += int(plan.size());
+        if (_cancelled.load())
+            break;
+        organizer::Plan plan;
+        if (read_all_first) {
+            plan = std::move(read[i]);
+        } else {
+            plan = _plan_one(folders[i], scanned, total);
+            scanned += int(plan.size());
+        }
         if (_cancelled.load() || copier.failed())
             break;
         if (!copy_root)
             copy_root = organizer::copy_folder_for(report.root);
-        copier.push(_copy_target(*copy_root, report.root, folder), std::move(plan), i + 1 == folders.size());
+        copier.push(_copy_target(*copy_root, report.root, folders[i].folder), std::move(plan), i + 1 == folders.size());
     }
     if (!copy_root)
         return false;

@@ -51,6 +51,9 @@ struct Options {
     QString name_style;
     bool fix_dates = true;
     bool rename_in_place = false;
+    // Clock shifts for this run, by camera name as organizer::read_folders
+    // names them over the whole run.
+    clock_shift::Shifts shifts = {};
 };
 
 // Where a copy puts the files of `folder`: the copy root for the report's root,
@@ -97,6 +100,8 @@ protected:
 
 private:
     void _run();
+    std::vector<organizer::Plan> _plan_all(std::vector<scanner::RunFolder>& folders, int total);
+    organizer::Plan _plan_one(scanner::RunFolder& folder, int scanned, int total);
     bool _rename_folders(std::vector<scanner::RunFolder>& folders, int total, Outcome& outcome);
     bool _copy_folders(std::vector<scanner::RunFolder>& folders, int total, Outcome& outcome);
     static void _add_result(Outcome& outcome, const organizer::RunResult& result);

@@ -32,16 +32,21 @@ QByteArray entry(quint16 tag, const QByteArray& value, quint32 at)
     return be(tag, 2) + be(2, 2) + be(quint64(value.size()), 4) + be(at, 4);
 }
 
-// A minimal JPEG whose EXIF record holds Make, Model and DateTimeOriginal.
-QByteArray photo(const QByteArray& make, const QByteArray& model, const QByteArray& taken)
+// A minimal JPEG whose EXIF record holds Make, Model, DateTimeOriginal and,
+// when given, BodySerialNumber.
+QByteArray photo(const QByteArray& make, const QByteArray& model, const QByteArray& taken,
+                 const QByteArray& serial = {})
 {
-    const QByteArray mk = make + '\0', md = model + '\0', dt = taken + '\0';
-    const quint32 ifd0_at = 8, exif_at = ifd0_at + 2 + 3 * 12 + 4, data_at = exif_at + 2 + 12 + 4;
+    const QByteArray mk = make + '\0', md = model + '\0', dt = taken + '\0', sn = serial + '\0';
+    const quint32 exif_entries = serial.isEmpty() ? 1 : 2;
+    const quint32 ifd0_at = 8, exif_at = ifd0_at + 2 + 3 * 12 + 4, data_at = exif_at + 2 + exif_entries * 12 + 4;
     QByteArray t = QByteArray("MM\0\x2A", 4) + be(ifd0_at, 4);
     t += be(3, 2) + entry(0x010F, mk, data_at) + entry(0x0110, md, data_at + quint32(mk.size()));
     t += be(34665, 2) + be(4, 2) + be(1, 4) + be(exif_at, 4) + be(0, 4);
-    t += be(1, 2) + entry(0x9003, dt, data_at + quint32(mk.size() + md.size())) + be(0, 4);
-    t += mk + md + dt;
+    t += be(exif_entries, 2) + entry(0x9003, dt, data_at + quint32(mk.size() + md.size()));
+    if (!serial.isEmpty())
+        t += entry(0xA431, sn, data_at + quint32(mk.size() + md.size() + dt.size()));
+    t += be(0, 4) + mk + md + dt + (serial.isEmpty() ? QByteArray() : sn);
     const QByteArray app1 = QByteArray("Exif\0\0", 6) + t;
     const QByteArray sof("\x08\x00\x10\x00\x10\x01\x01\x11\x00", 9);
     return QByteArray("\xFF\xD8\xFF\xE1", 4) + be(quint64(app1.size() + 2), 2) + app1
@@ -69,6 +74,7 @@ private slots:
     void shifted_plan_data();
     void shifted_plan();
     void undo_after_shifted_rename();
+    void one_name_per_body_across_folders();
 };
 
 void TestCameras::camera_names_data()
@@ -223,6 +229,26 @@ void TestCameras::undo_after_shifted_rename()
     const RunResult u = undo_last_run(folder);
     QVERIFY2(u.problems.isEmpty(), qPrintable(u.problems.join('\n')));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), before);
+}
+
+// A body has one name in every folder of a run, also in a folder where it is
+// the only body of its model, so that its clock shift reaches all its files.
+void TestCameras::one_name_per_body_across_folders()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("a") && QDir(dir.path()).mkpath("b"));
+    const QByteArray model("Canon EOS R5");
+    const Path a1 = write_fixture(dir, "a/1.jpg", photo("Canon", model, "2023:07:14 10:00:00", "CN0001"));
+    const Path a2 = write_fixture(dir, "a/2.jpg", photo("Canon", model, "2023:07:14 11:00:00", "CN0002"));
+    const Path b1 = write_fixture(dir, "b/1.jpg", photo("Canon", model, "2023:07:14 12:00:00", "CN0001"));
+    QCOMPARE(read_dates({b1}).front().camera, QString::fromLatin1(model)); // alone, no serial is needed
+    const auto read = read_folders({{a1, a2}, {b1}});
+    QCOMPARE(read.size(), std::size_t(2));
+    QCOMPARE(read[0][0].camera, QStringLiteral("Canon EOS R5 (…0001)"));
+    QCOMPARE(read[0][1].camera, QStringLiteral("Canon EOS R5 (…0002)"));
+    QCOMPARE(read[1][0].camera, QStringLiteral("Canon EOS R5 (…0001)"));
+    const Plan shifted = plan_from_items(read[1], NAME_STYLE_DATE, {{read[0][0].camera, -3600}});
+    QCOMPARE(shifted.front().taken->to_string(), QStringLiteral("2023-07-14 11:00:00"));
 }
 
 QTEST_GUILESS_MAIN(TestCameras)
