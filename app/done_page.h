@@ -40,10 +40,12 @@ signals:
 
 private:
     QPushButton* _default_button() const;
+    void _fit_problems(int lines);
 
     QLabel* _tick = nullptr;
     QLabel* _headline = nullptr;
     QLabel* _body = nullptr;
+    QLabel* _causes = nullptr;
     QPlainTextEdit* _problems = nullptr;
     QPushButton* _open = nullptr;
     QPushButton* _undo = nullptr;
