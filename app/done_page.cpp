@@ -6,6 +6,8 @@
 
 #include <QHBoxLayout>
 #include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
@@ -21,7 +23,9 @@ using ui_bits::pointing_button;
 namespace {
 
 constexpr int LONGEST_NAME = 300; // pixels of a folder name quoted in a sentence
+// Problem lines shown before the list scrolls; fewer on a small or highly scaled screen.
 constexpr int MOST_LINES_SHOWN = 8;
+constexpr int MOST_LINES_SHOWN_COMPACT = 4;
 
 bool exists(const std::optional<Path>& path)
 {
@@ -117,6 +121,7 @@ void DonePage::set_compact(bool compact)
 {
     if (compact)
         layout()->setContentsMargins(16, 12, 16, 12);
+    _most_lines = compact ? MOST_LINES_SHOWN_COMPACT : MOST_LINES_SHOWN;
 }
 
 void DonePage::show_outcome(const worker::Outcome& outcome, const std::optional<Path>& loaded,
@@ -187,13 +192,16 @@ QPushButton* DonePage::_default_button() const
     return _open->isHidden() ? _again : _open;
 }
 
-// As tall as its lines, up to MOST_LINES_SHOWN; more lines scroll.
+// As tall as its lines, up to _most_lines; more lines scroll.
 void DonePage::_fit_problems(int lines)
 {
     _problems->ensurePolished();
-    const int shown = std::clamp(lines, 1, MOST_LINES_SHOWN);
-    const int text = shown * _problems->fontMetrics().lineSpacing()
-        + 2 * int(std::ceil(_problems->document()->documentMargin()));
+    const int shown = std::clamp(lines, 1, _most_lines);
+    // A line as the list lays it out, which is a little more than the font's line spacing.
+    const QTextDocument* document = _problems->document();
+    const qreal line = std::max<qreal>(document->documentLayout()->blockBoundingRect(document->firstBlock()).height(),
+                                       _problems->fontMetrics().lineSpacing());
+    const int text = int(std::ceil(shown * line + 2 * document->documentMargin())) + 1;
     // Long lines do not wrap: room for the scroll bar when the widest one is wider than the list.
     int widest = 0;
     const QStringList texts = _problems->toPlainText().split(QLatin1Char('\n'));

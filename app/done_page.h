@@ -51,5 +51,6 @@ private:
     QPushButton* _undo = nullptr;
     QPushButton* _again = nullptr;
     QPushButton* _retry = nullptr;
+    int _most_lines = 8; // problem lines shown before the list scrolls
     bool _nothing_done = false; // nothing changed: no folder worth opening first
 };
