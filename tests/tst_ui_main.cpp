@@ -1900,6 +1900,8 @@ private slots:
             QVERIFY(ui.recover_text->text().contains("“" + name + "”"));
             // Both files of the cut-off run count, the one under a temporary name too.
             QVERIFY(ui.recover_text->text().contains(QStringLiteral("The last renaming of the 2 photos and videos")));
+            // So does the count under the folder's name above the notice.
+            QCOMPARE(ui.folder_count->text(), QStringLiteral("2 photos and videos"));
             QVERIFY(!shown(ui.summary_box));
             QVERIFY(!ui.primary_button->isEnabled());
             QCOMPARE(ui.primary_button->accessibleDescription(), QStringLiteral("First put every name back."));
