@@ -6,7 +6,6 @@
 #include "texts.h"
 
 #include <QTest>
-#include <cerrno>
 
 using texts::Doing;
 using texts::UndoFolder;
@@ -17,12 +16,21 @@ Q_DECLARE_METATYPE(texts::Doing)
 
 namespace {
 
-// `n` files that failed with `code`, named f1.jpg, f2.jpg, …
-problems::List files(int n, int code, const QString& reason)
+using problems::Fault;
+
+// The problem with its cause set as the engine sorts it, whatever the system's numbers.
+problems::Problem caused(problems::Problem problem, Fault fault)
+{
+    problem.fault = fault;
+    return problem;
+}
+
+// `n` files that failed for `fault`, named f1.jpg, f2.jpg, …
+problems::List files(int n, Fault fault, const QString& reason)
 {
     problems::List list;
     for (int i = 1; i <= n; ++i)
-        list << problems::file(QStringLiteral("f%1.jpg").arg(i), reason, code);
+        list << caused(problems::file(QStringLiteral("f%1.jpg").arg(i), reason), fault);
     return list;
 }
 
@@ -123,7 +131,7 @@ void TestTexts::undo_report_data()
            "Trip: 3 photos put back\nTrip/Day 1: nothing to put back\nTrip/Day 2: 1 photo put back";
     QTest::newRow("some could not be")
         << std::vector<UndoFolder>{
-               {"Trip", 5, 0, 2, {problems::whole("Could not rename a", EBUSY), problems::whole("b", EBUSY)}}}
+               {"Trip", 5, 0, 2, {caused(problems::whole("Could not rename a"), Fault::in_use), caused(problems::whole("b"), Fault::in_use)}}}
         << "5 photos put back the way they were.\n\n"
            "Trip: 5 photos put back, 2 could not be\n\n"
            "Open in another program: 2 photos were not put back. Close any programs using these photos and try again."
@@ -131,7 +139,7 @@ void TestTexts::undo_report_data()
     QTest::newRow("only companions") << std::vector<UndoFolder>{{"Trip", 0, 2, 0, {}}}
                                      << "Only companion files were put back: 2 files.";
     QTest::newRow("nothing, with a reason")
-        << std::vector<UndoFolder>{{"Trip", 0, 0, 0, {problems::folder("Trip", "Permission denied", EACCES)}}}
+        << std::vector<UndoFolder>{{"Trip", 0, 0, 0, {caused(problems::folder("Trip", "Permission denied"), Fault::no_permission)}}}
         << "Nothing could be put back.\n\nNo permission to change them: 1 folder was not put back. Ask for "
            "permission to change this folder, or copy it somewhere of your own and try there.\n\n"
            "Trip: Permission denied";
@@ -192,8 +200,9 @@ void TestTexts::sentences_data()
                                        "folder; your originals are untouched.";
     // A copy beside a folder that cannot be written: renaming in place or moving the folder are the ways out.
     QTest::newRow("failed, copy folder not writable")
-        << texts::run_failed(problems::whole("Could not create the folder \"/p/Trip (in order)\": Permission denied "
-                                             "(error 13)", EACCES),
+        << texts::run_failed(caused(problems::whole("Could not create the folder \"/p/Trip (in order)\": Permission "
+                                                    "denied (error 13)"),
+                                    Fault::no_permission),
                              Doing::copying)
         << "Something stopped the app part-way through:\n\n"
            "Could not create the folder \"/p/Trip (in order)\": Permission denied (error 13)\n\n"
@@ -337,14 +346,14 @@ void TestTexts::recovery_data()
     QTest::newRow("every name back") << texts::recovery_report(1234, {})
                                      << "Every name is back: 1,234 photos have the names they had before.";
     QTest::newRow("some could not be moved")
-        << texts::recovery_report(2, files(6, ETXTBSY, "Text file busy"))
+        << texts::recovery_report(2, files(6, Fault::in_use, "Text file busy"))
         << "2 photos have their names back, but some could not be moved:\n\n"
            "Open in another program: 6 photos were not put back. Close any programs using these photos and try again."
            "\n\nf1.jpg: Text file busy\nf2.jpg: Text file busy\nf3.jpg: Text file busy\nf4.jpg: Text file busy\n"
            "f5.jpg: Text file busy";
     // No longer the same advice for every cause.
     QTest::newRow("locked, not moved")
-        << texts::recovery_report(0, files(1, EPERM, "Operation not permitted"))
+        << texts::recovery_report(0, files(1, Fault::locked, "Operation not permitted"))
         << "0 photos have their names back, but some could not be moved:\n\n"
            "Locked against changes: 1 photo was not put back. Unlock the files or the folder (in their properties, "
            "or ask whoever locked them), then try again.\n\nf1.jpg: Operation not permitted";
@@ -366,31 +375,31 @@ void TestTexts::causes_data()
     QTest::addColumn<QString>("expected");
     const QString full = "No space left on the disk: 26 photos were not copied. Free as much space on the disk as the "
                          "photos take, then try again.";
-    QTest::newRow("full disk, copy") << files(26, ENOSPC, "No space left on device") << Doing::copying << full;
-    QTest::newRow("full disk, rename, one") << files(1, ENOSPC, "No space left on device") << Doing::renaming
+    QTest::newRow("full disk, copy") << files(26, Fault::disk_full, "No space left on device") << Doing::copying << full;
+    QTest::newRow("full disk, rename, one") << files(1, Fault::disk_full, "No space left on device") << Doing::renaming
                                             << "No space left on the disk: 1 photo was not renamed. Free some space "
                                                "on the disk, then try again.";
-    QTest::newRow("read-only disk") << files(3, EROFS, "Read-only file system") << Doing::renaming
+    QTest::newRow("read-only disk") << files(3, Fault::read_only, "Read-only file system") << Doing::renaming
                                     << "The disk cannot be written to: 3 photos were not renamed. Slide a memory "
                                        "card’s lock switch off, or copy the folder to a disk you can write to, then "
                                        "try again.";
-    QTest::newRow("permission, rename") << files(2, EACCES, "Permission denied") << Doing::renaming
+    QTest::newRow("permission, rename") << files(2, Fault::no_permission, "Permission denied") << Doing::renaming
                                         << "No permission to change them: 2 photos were not renamed. Ask for "
                                            "permission to change this folder, or copy it somewhere of your own and "
                                            "try there.";
-    QTest::newRow("locked, rename") << files(7, EPERM, "Operation not permitted") << Doing::renaming
+    QTest::newRow("locked, rename") << files(7, Fault::locked, "Operation not permitted") << Doing::renaming
                                     << "Locked against changes: 7 photos were not renamed. Unlock the files or the "
                                        "folder (in their properties, or ask whoever locked them), then try again.";
     QTest::newRow("folder not writable, copy")
-        << problems::List{problems::folder("Trip (in order)", "Permission denied", EACCES)} << Doing::copying
+        << problems::List{caused(problems::folder("Trip (in order)", "Permission denied"), Fault::no_permission)} << Doing::copying
         << "No permission to change them: 1 folder was not copied. The copies cannot be written next to the folder: "
            "rename the photos where they are instead, or move the folder somewhere you can write to.";
-    QTest::newRow("vanished file") << files(1, ENOENT, "No such file or directory") << Doing::copying
+    QTest::newRow("vanished file") << files(1, Fault::gone, "No such file or directory") << Doing::copying
                                    << "No longer there: 1 photo was not copied. They were moved or deleted meanwhile: "
                                       "load the folder again to see what is there now.";
     QTest::newRow("mixed causes")
-        << files(2, EIO, "Input/output error") + files(1, ENOENT, "gone") + files(26, ENOSPC, "full")
-               + problems::List{problems::folder("Trip", "the undo record could not be written", ENOSPC)}
+        << files(2, Fault::other, "Input/output error") + files(1, Fault::gone, "gone") + files(26, Fault::disk_full, "full")
+               + problems::List{caused(problems::folder("Trip", "the undo record could not be written"), Fault::disk_full)}
         << Doing::copying
         << "No space left on the disk: 26 photos were not copied, and 1 folder was not copied. Free as much space on "
            "the disk as the photos take, then try again.\n"

@@ -301,6 +301,14 @@ int selected_count(const MainWindow& window, const Ui& ui)
 }
 
 // Waits until the run has ended and its thread's own finished signal has reached the window.
+// A problem as the engine hands it over, its cause set whatever the system's numbers.
+problems::Problem file_problem(const QString& name, const QString& reason, problems::Fault fault)
+{
+    problems::Problem problem = problems::file(name, reason);
+    problem.fault = fault;
+    return problem;
+}
+
 // The headline as read, its no-break space (which keeps the last word company) a space again.
 QString headline_text(const Ui& ui)
 {
@@ -860,7 +868,7 @@ private slots:
         outcome.available = 5;
         outcome.destination = path_of(dir("Trip"));
         outcome.undo_folders = {path_of(dir("Trip"))};
-        outcome.problems << problems::file("a.jpg", "Permission denied", EACCES);
+        outcome.problems << file_problem("a.jpg", "Permission denied", problems::Fault::no_permission);
         if (control.startsWith("btn_") || control == "success_headline" || control.startsWith("problem_"))
             emit window.flow().finished(outcome);
         const QHash<QString, QWidget*> controls{
@@ -920,8 +928,8 @@ private slots:
             outcome.processed = 1;
             outcome.available = 3;
             outcome.destination = path_of(dir("Trip"));
-            outcome.problems << problems::file("a.jpg", "No space left on device", ENOSPC)
-                             << problems::file("b.jpg", "Text file busy", ETXTBSY);
+            outcome.problems << file_problem("a.jpg", "No space left on device", problems::Fault::disk_full)
+                             << file_problem("b.jpg", "Text file busy", problems::Fault::in_use);
             emit window.flow().finished(outcome);
         }
         int stops = 0;
@@ -1201,7 +1209,8 @@ private slots:
             outcome.undo_folders = {path_of(dir("Trip"))};
         outcome.folders_touched = folders;
         for (int i = 1; i <= problems; ++i)
-            outcome.problems << problems::file(QStringLiteral("f%1.jpg").arg(i), "Permission denied", EACCES);
+            outcome.problems << file_problem(QStringLiteral("f%1.jpg").arg(i), "Permission denied",
+                                             problems::Fault::no_permission);
 
         MainWindow window;
 
