@@ -185,7 +185,7 @@ QString stopping_note(Stopping what, int done, int total)
         return QStringLiteral("Stopping after the folder being copied: the copies so far stay in the new folder; "
                               "your originals are untouched.");
     case Stopping::renaming:
-        return QStringLiteral("Renaming %1… the rest will keep their names; you can undo this later.")
+        return QStringLiteral("Renaming %1… the window closes when this folder is done; folders not reached keep their names.")
             .arg(progress_count(done, total));
     case Stopping::putting_back:
         break;

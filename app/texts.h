@@ -43,8 +43,9 @@ enum class Doing { copying, renaming, putting_back };
 // `problem` said what stopped the job; the last sentence says what to do about it.
 QString run_failed(const problems::Problem& problem, Doing doing);
 // What a job closed by the user is doing until its next safe point, and what
-// it will leave: "Renaming 3,120 of 10,000… the rest will keep their names;
-// you can undo this later." `done` of `total` files so far, where it counts.
+// it will leave: "Renaming 3,120 of 10,000… the window closes when this folder
+// is done; folders not reached keep their names." `done` of `total` files so
+// far, where it counts.
 enum class Stopping { reading, copying, renaming, putting_back };
 QString stopping_note(Stopping what, int done, int total);
 // The question when the window is closed again while its job stops.

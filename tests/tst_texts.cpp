@@ -191,8 +191,8 @@ void TestTexts::sentences_data()
                                "Nothing has been deleted. Close any programs using these photos and try again.";
     // Closing during a job: what happens until it stops, and what it leaves.
     QTest::newRow("stopping, rename") << texts::stopping_note(texts::Stopping::renaming, 3120, 10000)
-                                      << "Renaming 3,120 of 10,000… the rest will keep their names; you can undo "
-                                         "this later.";
+                                      << "Renaming 3,120 of 10,000… the window closes when this folder is done; "
+                                         "folders not reached keep their names.";
     QTest::newRow("stopping, reading") << texts::stopping_note(texts::Stopping::reading, 12, 10000)
                                        << "Stopping: only dates were read so far, so nothing has changed.";
     QTest::newRow("stopping, copy") << texts::stopping_note(texts::Stopping::copying, 12, 10000)

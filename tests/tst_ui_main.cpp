@@ -1771,8 +1771,8 @@ private slots:
         const QString reading = "Reading the date on each photo…";
         const QString copying = "^Stopping after the folder being copied: the copies so far stay in the new folder; "
                                 "your originals are untouched\\.$";
-        const QString renaming = "^Renaming [0-9,]+ of 1,200… the rest will keep their names; you can undo this "
-                                 "later\\.$";
+        const QString renaming = "^Renaming [0-9,]+ of 1,200… the window closes when this folder is done; folders "
+                                 "not reached keep their names\\.$";
         QTest::newRow("reading dates, copy") << reading << false << copying << false;
         QTest::newRow("reading dates, rename")
             << reading << true << "^Stopping: only dates were read so far, so nothing has changed\\.$" << false;
