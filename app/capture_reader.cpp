@@ -9,7 +9,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <mutex>
 #include <numeric>
@@ -60,6 +59,9 @@ public:
     {
         if (m_windows) {
             m_order = disk_hints::inode_order(files);
+            m_entries.resize(files.size());
+            for (std::size_t k = 0; k < m_order.size(); ++k)
+                m_entries[k].index = m_order[k];
         } else {
             m_order.resize(files.size());
             std::iota(m_order.begin(), m_order.end(), std::size_t(0));
@@ -68,8 +70,8 @@ public:
 
     ~Job()
     {
-        for (const Entry& entry : m_ready) // none once every file is read
-            file_head::close_file(entry.fd);
+        for (std::size_t k = m_handed; k < m_opened; ++k) // none once every file is read
+            file_head::close_file(m_entries[k].fd);
     }
 
     Job(const Job&) = delete;
@@ -134,22 +136,21 @@ private:
         }
         std::unique_lock lock(m_mutex);
         for (;;) {
-            // Opening the next window falls to whoever finds the queue running low.
-            if (!m_filling && m_opened < m_order.size() && m_ready.size() <= WINDOW / 2) {
+            // Opening the next window falls to whoever finds few opened files left.
+            if (!m_filling && m_opened < m_order.size() && m_opened - m_handed <= WINDOW / 2) {
                 m_filling = true;
                 const std::size_t from = m_opened;
+                const std::size_t count = std::min(WINDOW, m_order.size() - from);
                 lock.unlock();
-                std::vector<Entry> window = open_window(from);
+                open_window(from, count);
                 lock.lock();
-                m_opened += window.size();
-                m_ready.insert(m_ready.end(), window.begin(), window.end());
+                m_opened += count;
                 m_filling = false;
                 m_changed.notify_all();
                 continue;
             }
-            if (!m_ready.empty()) {
-                entry = m_ready.front();
-                m_ready.pop_front();
+            if (m_handed < m_opened) {
+                entry = m_entries[m_handed++];
                 return true;
             }
             if (!m_filling && m_opened == m_order.size())
@@ -158,26 +159,25 @@ private:
         }
     }
 
-    // The files of the window starting at `from` (in inode order), opened, in
-    // the order of their data on the disk where the system tells it for all.
-    std::vector<Entry> open_window(std::size_t from) const
+    // Opens the `count` files from position `from` in inode order into their
+    // entries, then puts those in the order of their data on the disk where
+    // the system tells it for all. Allocates nothing: a reading thread has no
+    // one to hand an error to.
+    void open_window(std::size_t from, std::size_t count) noexcept
     {
-        const std::size_t to = std::min(m_order.size(), from + WINDOW);
-        std::vector<Entry> window;
-        window.reserve(to - from);
+        const auto first = m_entries.begin() + std::ptrdiff_t(from);
+        const auto last = first + std::ptrdiff_t(count);
         bool all_placed = true;
-        for (std::size_t k = from; k < to; ++k) {
-            Entry entry{m_order[k], file_head::open_file(m_files[m_order[k]])};
-            all_placed = disk_hints::first_extent(entry.fd, entry.physical) && all_placed;
+        for (auto entry = first; entry != last; ++entry) {
+            entry->fd = file_head::open_file(m_files[entry->index]);
+            all_placed = disk_hints::first_extent(entry->fd, entry->physical) && all_placed;
             if (m_prefetch > 0)
-                disk_hints::prefetch(entry.fd, PREFETCH_BYTES);
-            window.push_back(entry);
+                disk_hints::prefetch(entry->fd, PREFETCH_BYTES);
         }
-        // Extents and inode numbers do not mix: one key for the whole window or the other.
+        // Extents and inode numbers do not mix: one key for the whole window or
+        // the other. Sorted in place: the sort makes do without a buffer it cannot get.
         if (all_placed)
-            std::stable_sort(window.begin(), window.end(),
-                             [](const Entry& a, const Entry& b) { return a.physical < b.physical; });
-        return window;
+            std::stable_sort(first, last, [](const Entry& a, const Entry& b) { return a.physical < b.physical; });
     }
 
     // One file; a failure to store is kept for the caller.
@@ -217,8 +217,10 @@ private:
     std::vector<std::size_t> m_order;
     std::atomic<std::size_t> m_next{0};
     std::atomic<std::size_t> m_prefetched{0};
-    // Windows of opened files, guarded by m_mutex.
-    std::deque<Entry> m_ready;
+    // In disk order, every file's entry in inode order: those before m_opened
+    // have been opened, those before m_handed given to a reader. Guarded by m_mutex.
+    std::vector<Entry> m_entries;
+    std::size_t m_handed = 0;
     std::size_t m_opened = 0;
     bool m_filling = false;
     std::mutex m_mutex;
