@@ -2,11 +2,13 @@
 #include "capture_reader.h"
 
 #include "disk_hints.h"
+#include "file_head.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <mutex>
 #include <numeric>
@@ -35,31 +37,55 @@ int cores()
     return int(std::max(1U, std::thread::hardware_concurrency()));
 }
 
+// Files opened ahead on a disk that seeks, a window at a time: opened in
+// inode order, then read in the order of their data's place on the disk, each
+// through the descriptor its window opened. The window bounds how many
+// files are held open; the next one is opened while the last is being read.
+constexpr std::size_t WINDOW = 128;
+
+// One file to read: its position in the list and, when opened ahead, its descriptor.
+struct Entry {
+    std::size_t index = 0;
+    int fd = -1;
+    std::uint64_t physical = 0;
+};
+
 // Shared by the reading threads of one read_all.
 class Job {
 public:
     Job(const std::vector<Path>& files, const Store& store, const Strategy& strategy)
-        : m_files(files), m_store(store), m_prefetch(strategy.prefetch)
+        : m_files(files), m_store(store), m_prefetch(strategy.prefetch),
+          m_windows(strategy.disk_order && disk_hints::places_files())
     {
-        if (strategy.disk_order) {
-            m_order = disk_hints::disk_order(files);
+        if (m_windows) {
+            m_order = disk_hints::inode_order(files);
+            m_entries.resize(files.size());
+            for (std::size_t k = 0; k < m_order.size(); ++k)
+                m_entries[k].index = m_order[k];
         } else {
             m_order.resize(files.size());
             std::iota(m_order.begin(), m_order.end(), std::size_t(0));
         }
     }
 
+    ~Job()
+    {
+        for (std::size_t k = m_handed; k < m_opened; ++k) // none once every file is read
+            file_head::close_file(m_entries[k].fd);
+    }
+
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+
     // One reading thread: takes the next file until none is left.
     void read()
     {
-        for (;;) {
-            const std::size_t k = m_next.fetch_add(1);
-            if (k >= m_order.size())
-                return;
-            read_one(k);
+        Entry entry;
+        while (next(entry)) {
+            read_one(entry);
             if (m_done.fetch_add(1) + 1 == m_order.size()) {
                 const std::lock_guard lock(m_mutex); // the caller is waiting or has yet to look
-                m_changed.notify_one();
+                m_changed.notify_all();
             }
         }
     }
@@ -67,8 +93,9 @@ public:
     // Alone on the caller's thread: each file, then its progress call.
     void read_each(const Progress& on_progress)
     {
-        for (int n = 1; n <= int(m_order.size()); ++n) {
-            read_one(std::size_t(n - 1));
+        Entry entry;
+        for (int n = 1; next(entry); ++n) {
+            read_one(entry);
             if (on_progress)
                 on_progress(n);
         }
@@ -96,13 +123,70 @@ public:
     std::exception_ptr error() const { return m_error; }
 
 private:
-    // The k-th file in reading order; a failure to store is kept for the caller.
-    void read_one(std::size_t k)
+    // The next file to read, or false when every file has been handed out.
+    bool next(Entry& entry)
     {
-        ask_ahead(k);
-        const std::size_t i = m_order[k];
+        if (!m_windows) {
+            const std::size_t k = m_next.fetch_add(1);
+            if (k >= m_order.size())
+                return false;
+            ask_ahead(k);
+            entry = Entry{m_order[k]};
+            return true;
+        }
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            // Opening the next window falls to whoever finds few opened files left.
+            if (!m_filling && m_opened < m_order.size() && m_opened - m_handed <= WINDOW / 2) {
+                m_filling = true;
+                const std::size_t from = m_opened;
+                const std::size_t count = std::min(WINDOW, m_order.size() - from);
+                lock.unlock();
+                open_window(from, count);
+                lock.lock();
+                m_opened += count;
+                m_filling = false;
+                m_changed.notify_all();
+                continue;
+            }
+            if (m_handed < m_opened) {
+                entry = m_entries[m_handed++];
+                return true;
+            }
+            if (!m_filling && m_opened == m_order.size())
+                return false;
+            m_changed.wait(lock);
+        }
+    }
+
+    // Opens the `count` files from position `from` in inode order into their
+    // entries, then puts those in the order of their data on the disk where
+    // the system tells it for all. Allocates nothing: a reading thread has no
+    // one to hand an error to.
+    void open_window(std::size_t from, std::size_t count) noexcept
+    {
+        const auto first = m_entries.begin() + std::ptrdiff_t(from);
+        const auto last = first + std::ptrdiff_t(count);
+        bool all_placed = true;
+        for (auto entry = first; entry != last; ++entry) {
+            entry->fd = file_head::open_file(m_files[entry->index]);
+            all_placed = disk_hints::first_extent(entry->fd, entry->physical) && all_placed;
+            if (m_prefetch > 0)
+                disk_hints::prefetch(entry->fd, PREFETCH_BYTES);
+        }
+        // Extents and inode numbers do not mix: one key for the whole window or
+        // the other. Sorted in place: the sort makes do without a buffer it cannot get.
+        if (all_placed)
+            std::stable_sort(first, last, [](const Entry& a, const Entry& b) { return a.physical < b.physical; });
+    }
+
+    // One file; a failure to store is kept for the caller.
+    void read_one(const Entry& entry)
+    {
+        const Path& path = m_files[entry.index];
         try {
-            m_store(i, photo_dates::capture(m_files[i]));
+            const file_head::Lend lend(path, entry.fd);
+            m_store(entry.index, photo_dates::capture(path));
         } catch (...) {
             const std::lock_guard lock(m_mutex);
             if (!m_error)
@@ -129,9 +213,16 @@ private:
     const std::vector<Path>& m_files;
     const Store& m_store;
     const std::size_t m_prefetch;
+    const bool m_windows;
     std::vector<std::size_t> m_order;
     std::atomic<std::size_t> m_next{0};
     std::atomic<std::size_t> m_prefetched{0};
+    // In disk order, every file's entry in inode order: those before m_opened
+    // have been opened, those before m_handed given to a reader. Guarded by m_mutex.
+    std::vector<Entry> m_entries;
+    std::size_t m_handed = 0;
+    std::size_t m_opened = 0;
+    bool m_filling = false;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::atomic<std::size_t> m_done{0};

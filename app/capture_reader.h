@@ -26,6 +26,7 @@ using Progress = std::function<void(int)>;
 struct Strategy {
     int threads = 1;          // files read and parsed at once
     std::size_t prefetch = 0; // files whose first bytes are asked for ahead of the readers
+                              // (in disk order: any value asks for every opened file's)
     bool disk_order = false;  // read in the order of the files' place on the disk
 };
 
@@ -37,8 +38,9 @@ inline constexpr std::size_t PREFETCH_BYTES = 64 * 1024;
 // The strategy for reading `files` on the storage that holds them: on a disk
 // that seeks, a short queue of readers in disk order; elsewhere many readers
 // in list order, so that many reads are in flight. Read-ahead hints are not
-// chosen: asking for one opens the file, which waits on the disk just as the
-// reader's own open does, and measured no faster than more readers.
+// chosen: in list order asking for one opens the file, which waits on the disk
+// just as the reader's own open does; in disk order it is asked on the file
+// the window opened, and neither measured faster than more readers.
 Strategy choose(const std::vector<Path>& files);
 
 // Sets the number of reading threads for every later read, in place of the

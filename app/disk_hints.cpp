@@ -78,27 +78,6 @@ std::unordered_map<std::string, std::uint64_t> entry_inodes(const fs::path& fold
     return inodes;
 }
 
-// The physical byte offset of the file's first extent, or nothing.
-bool first_extent(const fs::path& path, std::uint64_t& physical)
-{
-    const Fd file(path);
-    if (file.fd < 0)
-        return false;
-    // The request and room for one extent, in one aligned buffer.
-    alignas(fiemap) unsigned char buffer[sizeof(fiemap) + sizeof(fiemap_extent)] = {};
-    auto* map = reinterpret_cast<fiemap*>(buffer);
-    map->fm_start = 0;
-    map->fm_length = 1;
-    map->fm_extent_count = 1;
-    if (::ioctl(file.fd, FS_IOC_FIEMAP, map) != 0 || map->fm_mapped_extents == 0)
-        return false;
-    const fiemap_extent& extent = map->fm_extents[0];
-    // Data kept inside the inode or not yet placed has no position of its own.
-    if (extent.fe_flags & (FIEMAP_EXTENT_UNKNOWN | FIEMAP_EXTENT_DATA_INLINE))
-        return false;
-    physical = extent.fe_physical;
-    return true;
-}
 #endif
 
 } // namespace
@@ -143,13 +122,20 @@ bool is_rotational(const fs::path& path)
 #endif
 }
 
-std::vector<std::size_t> disk_order(const std::vector<fs::path>& files)
+bool places_files()
+{
+#ifdef __linux__
+    return true;
+#else
+    return false;
+#endif
+}
+
+std::vector<std::size_t> inode_order(const std::vector<fs::path>& files)
 {
     std::vector<std::size_t> order(files.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
 #ifdef __linux__
-    // Inode numbers first, from the folders' own entries; asking for extents
-    // in that order walks the inode table forward instead of at random.
     std::unordered_map<std::string, std::unordered_map<std::string, std::uint64_t>> folders;
     constexpr std::uint64_t UNKNOWN = UINT64_MAX;
     std::vector<std::uint64_t> inode(files.size(), UNKNOWN);
@@ -162,38 +148,62 @@ std::vector<std::size_t> disk_order(const std::vector<fs::path>& files)
         if (found != it->second.end())
             inode[i] = found->second;
     }
-    folders.clear();
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return inode[a] < inode[b]; });
-    std::vector<std::uint64_t> physical(files.size(), UNKNOWN);
-    bool all_placed = true;
-    for (const std::size_t i : order)
-        all_placed = first_extent(files[i], physical[i]) && all_placed;
-    // Extents and inode numbers do not mix: one key for every file or the other.
-    if (all_placed)
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return physical[a] < physical[b]; });
 #endif
     return order;
 }
 
+bool first_extent(int fd, std::uint64_t& physical)
+{
+#ifdef __linux__
+    if (fd < 0)
+        return false;
+    // The request and room for one extent, in one aligned buffer.
+    alignas(fiemap) unsigned char buffer[sizeof(fiemap) + sizeof(fiemap_extent)] = {};
+    auto* map = reinterpret_cast<fiemap*>(buffer);
+    map->fm_start = 0;
+    map->fm_length = 1;
+    map->fm_extent_count = 1;
+    if (::ioctl(fd, FS_IOC_FIEMAP, map) != 0 || map->fm_mapped_extents == 0)
+        return false;
+    const fiemap_extent& extent = map->fm_extents[0];
+    // Data kept inside the inode or not yet placed has no position of its own.
+    if (extent.fe_flags & (FIEMAP_EXTENT_UNKNOWN | FIEMAP_EXTENT_DATA_INLINE))
+        return false;
+    physical = extent.fe_physical;
+    return true;
+#else
+    (void)fd;
+    (void)physical;
+    return false;
+#endif
+}
+
 void prefetch(const fs::path& path, std::size_t bytes)
 {
-#if defined(__linux__)
+#if defined(__linux__) || defined(__APPLE__)
     const Fd file(path);
-    if (file.fd >= 0)
-        ::posix_fadvise(file.fd, 0, off_t(bytes), POSIX_FADV_WILLNEED);
-#elif defined(__APPLE__)
-    const Fd file(path);
-    if (file.fd >= 0) {
-        radvisory advice{};
-        advice.ra_offset = 0;
-        advice.ra_count = int(std::min<std::size_t>(bytes, INT32_MAX));
-        ::fcntl(file.fd, F_RDADVISE, &advice);
-    }
+    prefetch(file.fd, bytes);
 #else
     // Windows offers no read-ahead hint for a file that is not held open;
     // its cache manager reads ahead once the file is read.
     (void)path;
+    (void)bytes;
+#endif
+}
+
+void prefetch(int fd, std::size_t bytes)
+{
+    if (fd < 0)
+        return;
+#if defined(__linux__)
+    ::posix_fadvise(fd, 0, off_t(bytes), POSIX_FADV_WILLNEED);
+#elif defined(__APPLE__)
+    radvisory advice{};
+    advice.ra_offset = 0;
+    advice.ra_count = int(std::min<std::size_t>(bytes, INT32_MAX));
+    ::fcntl(fd, F_RDADVISE, &advice);
+#else
     (void)bytes;
 #endif
 }

@@ -6,6 +6,7 @@
 // nothing gives the neutral answer (not rotational, list order, no read-ahead).
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -15,13 +16,25 @@ namespace disk_hints {
 // parallel reads in random order thrash. False when unknown.
 bool is_rotational(const std::filesystem::path& path);
 
-// The positions of `files` in an order that follows their place on the disk:
-// the first physical extent where the file system tells it, else the inode
-// number; files the system says nothing about keep their list order at the end.
-std::vector<std::size_t> disk_order(const std::vector<std::filesystem::path>& files);
+// Whether this platform tells where a file's data lies (first_extent below).
+bool places_files();
+
+// The positions of `files` in the order of their inode numbers, read from
+// their folders' entries without opening any file; files the system says
+// nothing about keep their list order at the end. On a disk that seeks,
+// opening files in this order walks the inode table forward.
+std::vector<std::size_t> inode_order(const std::vector<std::filesystem::path>& files);
+
+// The physical byte offset of the first extent of the open file `fd`, asked
+// of the open file so that finding a file's place costs no second open.
+// False where the system does not say (data inside the inode, a file system
+// or platform without the query).
+bool first_extent(int fd, std::uint64_t& physical);
 
 // Asks the system to start reading the first `bytes` of `path` in the
 // background, so that a later read finds them in memory.
 void prefetch(const std::filesystem::path& path, std::size_t bytes);
+// The same for a file already open as `fd` (a descriptor of the C library's open).
+void prefetch(int fd, std::size_t bytes);
 
 } // namespace disk_hints

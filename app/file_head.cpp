@@ -46,7 +46,7 @@ long long read_once(int fd, std::uint64_t offset, unsigned char* out, std::size_
     return _read(fd, out, unsigned(std::min<std::size_t>(count, INT_MAX)));
 }
 
-void close_file(int fd)
+void close_fd(int fd)
 {
     _close(fd);
 }
@@ -76,7 +76,7 @@ long long read_once(int fd, std::uint64_t offset, unsigned char* out, std::size_
     }
 }
 
-void close_file(int fd)
+void close_fd(int fd)
 {
     ::close(fd);
 }
@@ -91,16 +91,58 @@ struct Spare {
 };
 thread_local Spare spare;
 
+// The descriptor lent on this thread and the path it is open on.
+struct Lent {
+    const Path* path = nullptr;
+    int fd = -1;
+};
+thread_local Lent lent;
+
+// The lent descriptor when it is open on `path`, else -1; taken at most once.
+int take_lent(const Path& path)
+{
+    if (lent.fd < 0 || lent.path->native() != path.native())
+        return -1;
+    return std::exchange(lent.fd, -1);
+}
+
 } // namespace
+
+int open_file(const Path& path)
+{
+    return open_read(path);
+}
+
+void close_file(int fd)
+{
+    if (fd >= 0)
+        close_fd(fd);
+}
+
+Lend::Lend(const Path& path, int fd)
+{
+    if (lent.fd >= 0)
+        close_fd(lent.fd); // one loan at a time
+    lent = {&path, fd};
+}
+
+Lend::~Lend()
+{
+    if (lent.fd >= 0)
+        close_fd(lent.fd);
+    lent = {};
+}
 
 FileHead::FileHead(const Path& path, std::size_t head_bytes) : m_path(path)
 {
-    const int fd = open_read(path);
+    int fd = take_lent(path);
+    if (fd < 0)
+        fd = open_read(path);
     if (fd < 0)
         return;
     std::uint64_t size = 0;
     if (!size_of(fd, size)) {
-        close_file(fd);
+        close_fd(fd);
         return;
     }
     m_handle = fd;
@@ -117,7 +159,7 @@ FileHead::FileHead(const Path& path, std::size_t head_bytes) : m_path(path)
     m_head_size = read_file(0, m_head.get(), wanted, failed);
     if (failed) {
         // Not readable as a file (a folder, a device that refuses): nothing to read.
-        close_file(m_handle);
+        close_fd(m_handle);
         m_handle = -1;
         m_head_size = 0;
         m_size = 0;
@@ -129,7 +171,7 @@ FileHead::FileHead(const Path& path, std::size_t head_bytes) : m_path(path)
 FileHead::~FileHead()
 {
     if (m_handle >= 0)
-        close_file(m_handle);
+        close_fd(m_handle);
     if (m_head && m_capacity > spare.capacity) { // spare.capacity is 0 while lent out
         spare.buffer = std::move(m_head);
         spare.capacity = m_capacity;

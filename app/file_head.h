@@ -50,4 +50,22 @@ private:
     std::size_t m_head_size = 0;
 };
 
+// A descriptor of `path` opened as FileHead opens files, or -1.
+int open_file(const Path& path);
+// Closes a descriptor of open_file; -1 is ignored.
+void close_file(int fd);
+
+// Lends `fd`, already open on `path`, to the next FileHead of `path` made on
+// this thread, which then reads from it instead of opening the path again,
+// and closes it. A reader that opened a file early (to ask where it lies)
+// hands it on this way through code that knows only paths. A descriptor not
+// taken is closed when the Lend ends.
+class Lend {
+public:
+    Lend(const Path& path, int fd);
+    ~Lend();
+    Lend(const Lend&) = delete;
+    Lend& operator=(const Lend&) = delete;
+};
+
 } // namespace file_head

@@ -226,8 +226,10 @@ RunResult apply_rename_in_place(const Plan& items, const Path& folder, bool fix_
 void _rename_noreplace(const Path& from, const Path& to);
 // Copies contents, permission bits and access and modification times into a
 // file that this call creates; `to` taken is an error. A target left part-way
-// by a failure is removed (only the file this call created).
-void _copy_to_new_file(const Path& from, const Path& to);
+// by a failure is removed (only the file this call created). With `taken`,
+// the copy gets that time as its access and modification time instead, set on
+// the open file (not on Windows, where set_file_dates follows the copy).
+void _copy_to_new_file(const Path& from, const Path& to, const LocalDateTime* taken = nullptr);
 // Modification time in seconds since the Unix epoch with its fraction (a link is followed).
 double _modification_time(const Path& path);
 // Access and modification time both set to `seconds` since the Unix epoch.

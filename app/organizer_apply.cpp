@@ -48,7 +48,7 @@ static QString _rename_what(const Path& from, const Path& to)
 
 // ---- Windows
 
-void _copy_to_new_file(const Path& from, const Path& to)
+void _copy_to_new_file(const Path& from, const Path& to, const LocalDateTime* /*taken*/)
 {
     // bFailIfExists: the copy never replaces; CopyFileW also carries the
     // attributes and the modification time over. Windows gives a user no
@@ -129,15 +129,18 @@ static bool _copy_contents(int in, int out)
     }
 }
 
-// Contents, permission bits and times from `in` into the new file `out`; 0 or an errno.
-static int _fill_new_file(int in, const struct stat& st, int out)
+// Contents, permission bits and times from `in` into the new file `out`, or
+// `taken` as both times where given; 0 or an errno.
+static int _fill_new_file(int in, const struct stat& st, int out, const LocalDateTime* taken)
 {
     if (!_copy_contents(in, out))
         return errno ? errno : EIO;
     // A file system without permission bits (FAT through FUSE) has none to keep.
     if (::fchmod(out, st.st_mode & 07777) != 0 && errno != ENOSYS && errno != ENOTSUP && errno != EOPNOTSUPP)
         return errno;
-    const struct timespec times[2] = {st.st_atim, st.st_mtim};
+    struct timespec times[2] = {st.st_atim, st.st_mtim};
+    if (taken)
+        times[0] = times[1] = timespec{time_t(taken->epoch_seconds()), long(taken->microsecond) * 1000};
     if (::futimens(out, times) != 0)
         return errno;
     return 0;
@@ -165,7 +168,7 @@ static int _open_source(const Path& from, struct stat& st, const QString& what)
     return in;
 }
 
-void _copy_to_new_file(const Path& from, const Path& to)
+void _copy_to_new_file(const Path& from, const Path& to, const LocalDateTime* taken)
 {
     const QString what = QStringLiteral("Could not copy %1 to %2").arg(_quoted(from), _quoted(to));
     struct stat st;
@@ -180,7 +183,7 @@ void _copy_to_new_file(const Path& from, const Path& to)
         ::close(in);
         throw _file_error(what, code);
     }
-    int code = _fill_new_file(in, st, out);
+    int code = _fill_new_file(in, st, out, taken);
     ::close(in);
     if (::close(out) != 0 && code == 0)
         code = errno;
@@ -324,8 +327,9 @@ RunResult apply_copy(const Plan& items, const Path& destination, bool fix_dates,
     for (const Item& item : items) {
         const Path target = destination / paths::from_qstring(item.new_name);
         try {
-            _copy_to_new_file(item.source, target);
-            _count_done(item, fix_dates, target, result);
+            // The capture time goes on the open copy; Windows sets it (and the creation time) after.
+            _copy_to_new_file(item.source, target, fix_dates && item.has_date() ? &*item.taken : nullptr);
+            _count_done(item, fix_dates && winfiles::IS_WINDOWS, target, result);
             _copy_companions(item, destination, result);
         } catch (const FileError& error) {
             ++result.skipped;

@@ -6,6 +6,7 @@
 
 #include "capture_reader.h"
 #include "disk_hints.h"
+#include "file_head.h"
 #include "organizer.h"
 #include "scanner.h"
 
@@ -119,7 +120,8 @@ private slots:
     void strategies();
     void unreadable_files_find_nothing();
     void vanishing_files_find_nothing();
-    void disk_order_is_a_permutation();
+    void inode_order_is_a_permutation();
+    void lent_descriptor_is_read_once();
 };
 
 void TestCaptureReader::same_plan_whatever_the_threads_data()
@@ -168,6 +170,8 @@ void TestCaptureReader::strategies_data()
     QTest::newRow("2 readers in disk order, read-ahead 8") << 2 << 8 << true;
     QTest::newRow("more readers than files, read-ahead 1000") << 64 << 1000 << true;
     QTest::newRow("1 reader, read-ahead 3") << 1 << 3 << false;
+    QTest::newRow("1 reader in disk order") << 1 << 0 << true;
+    QTest::newRow("8 readers in disk order") << 8 << 0 << true;
 }
 
 // Whatever the order of reading, each result lands at its own file's position.
@@ -283,17 +287,44 @@ void TestCaptureReader::vanishing_files_find_nothing()
     QVERIFY(checked > 100);
 }
 
-void TestCaptureReader::disk_order_is_a_permutation()
+void TestCaptureReader::inode_order_is_a_permutation()
 {
     QTemporaryDir dir;
     std::vector<Path> files = build_folder(temp_path(dir));
     files.push_back(temp_path(dir) / "missing.jpg");
-    std::vector<std::size_t> order = disk_hints::disk_order(files);
+    std::vector<std::size_t> order = disk_hints::inode_order(files);
     QCOMPARE(order.size(), files.size());
     QCOMPARE(order.back(), files.size() - 1); // what the system cannot place comes last
     std::sort(order.begin(), order.end());
     for (std::size_t i = 0; i < order.size(); ++i)
         QCOMPARE(order[i], i);
+}
+
+// A descriptor lent for a path serves the next reading of that path on this
+// thread instead of a new open, once, and only for that path: the file has
+// been replaced since it was opened, so what is read shows which was used.
+void TestCaptureReader::lent_descriptor_is_read_once()
+{
+    QTemporaryDir dir;
+    const Path photo = temp_path(dir) / "IMG_1.jpg";
+    const Path other = temp_path(dir) / "IMG_2.jpg";
+    std::string camera_photo;
+    for (const Path& file : scanner::list_media(CAMERA))
+        if (camera_photo.empty() && file.extension() == ".jpg")
+            camera_photo = read_all_bytes(file);
+    write_file(photo, camera_photo);
+    write_file(other, camera_photo);
+    const auto dated = photo_dates::capture_time(photo);
+    QCOMPARE(dated.second, QStringLiteral("camera"));
+
+    const int fd = file_head::open_file(photo);
+    QVERIFY(fd >= 0);
+    fs::remove(photo);
+    write_file(photo, "not a photo");
+    const file_head::Lend lend(photo, fd);
+    QCOMPARE(photo_dates::capture_time(other), dated); // another path: not taken
+    QCOMPARE(photo_dates::capture_time(photo), dated); // the lent, older file
+    QCOMPARE(photo_dates::capture_time(photo).second, QStringLiteral("unknown")); // opened anew
 }
 
 QTEST_GUILESS_MAIN(TestCaptureReader)

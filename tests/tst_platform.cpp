@@ -237,6 +237,14 @@ private slots:
         const Times t = times_of(file);
         QCOMPARE(t.written, utcTicks);
         QCOMPARE(t.accessed, utcTicks);
+#ifndef _WIN32
+        // A copy given the time gets the same dates in place of its source's, set on the open file.
+        organizer::_set_access_and_modification_time(file, 1.0e9);
+        const Path copy = from(dir.path()) / "copy.jpg";
+        organizer::_copy_to_new_file(file, copy, &taken);
+        QCOMPARE(times_of(copy).written, utcTicks);
+        QCOMPARE(times_of(copy).accessed, utcTicks);
+#endif
 #ifdef _WIN32
         if (under_wine())
             QSKIP("wine ignores SetFileTime's creation time and reports the modification time instead");
