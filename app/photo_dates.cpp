@@ -295,11 +295,20 @@ QString field_text(const exif_walk::Field& field)
     return field ? camera_text(*field) : QString();
 }
 
+// The serial number: the Exif IFD's BodySerialNumber, else IFD0's
+// CameraSerialNumber (DNG). Serials in maker notes are not read: the narrow
+// reader would have to hand over most files to agree on them.
+cameras::Body body_of(QString make, QString model, QString body_serial, QString camera_serial)
+{
+    return {std::move(make), std::move(model), body_serial.isEmpty() ? std::move(camera_serial) : std::move(body_serial)};
+}
+
 MaybeTime time_from_exif(const Exiv2::ExifData& exif)
 {
     if (camera_sink)
-        *camera_sink = cameras::Body{exif_text(exif, "Exif.Image.Make"), exif_text(exif, "Exif.Image.Model"),
-                                     exif_text(exif, "Exif.Photo.BodySerialNumber")};
+        *camera_sink = body_of(exif_text(exif, "Exif.Image.Make"), exif_text(exif, "Exif.Image.Model"),
+                               exif_text(exif, "Exif.Photo.BodySerialNumber"),
+                               exif_text(exif, "Exif.Image.CameraSerialNumber"));
     const bool main_has_tags
         = std::any_of(exif.begin(), exif.end(), [](const Exiv2::Exifdatum& d) { return d.groupName() == "Image"; });
     return time_from_lookups(main_has_tags,
@@ -311,7 +320,8 @@ MaybeTime time_from_exif(const Exiv2::ExifData& exif)
 MaybeTime time_from_fields(const exif_walk::Fields& f)
 {
     if (camera_sink)
-        *camera_sink = cameras::Body{field_text(f.make), field_text(f.model), field_text(f.body_serial)};
+        *camera_sink = body_of(field_text(f.make), field_text(f.model), field_text(f.body_serial),
+                               field_text(f.camera_serial));
     const auto find = [&f](std::uint16_t tag, const char* group) -> ExifValue {
         const bool main = std::strcmp(group, "Image") == 0;
         const exif_walk::Field* field = nullptr;
