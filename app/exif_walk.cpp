@@ -184,8 +184,9 @@ bool read_ifd(const Tiff& t, std::uint32_t offset, std::vector<Entry>& out, std:
     return true;
 }
 
-// An ASCII value of plain bytes, inside the structure; false hands over.
-bool ascii_value(const Tiff& t, const Entry& e, Field& out)
+// An ASCII value inside the bytes given, of plain bytes only unless
+// `any_bytes`; false hands over (also for a second one in its IFD).
+bool ascii_value(const Tiff& t, const Entry& e, Field& out, bool any_bytes = false)
 {
     if (out || e.type != 2 || e.count == 0)
         return false;
@@ -196,7 +197,7 @@ bool ascii_value(const Tiff& t, const Entry& e, Field& out)
             return false;
     }
     const unsigned char* p = t.data() + at;
-    for (std::uint32_t i = 0; i < e.count; ++i) {
+    for (std::uint32_t i = 0; !any_bytes && i < e.count; ++i) {
         if (p[i] > 0x7F)
             return false;
     }
@@ -204,7 +205,14 @@ bool ascii_value(const Tiff& t, const Entry& e, Field& out)
     return true;
 }
 
-// Make, Model and the like, used for nothing that decides: kept when plain.
+// Make, Model or a serial number: the bytes as stored, whatever they hold,
+// so that the caller judges them as it judges the full reader's value.
+bool camera_value(const Tiff& t, const Entry& e, Field& out)
+{
+    return ascii_value(t, e, out, true);
+}
+
+// The offset of a time, used for nothing that decides: kept when plain.
 void keep_if_plain(const Tiff& t, const Entry& e, Field& out, bool& seen)
 {
     if (seen) {
@@ -234,7 +242,7 @@ bool values_u32(const Tiff& t, const Entry& e, std::vector<std::uint32_t>& out)
 bool read_ifd0(const Tiff& t, const std::vector<Entry>& entries, Fields& f, std::vector<std::uint32_t>& pointers,
                std::optional<std::uint32_t>& exif)
 {
-    bool make_seen = false, model_seen = false, private_seen = false;
+    bool private_seen = false;
     for (const Entry& e : entries) {
         switch (e.tag) {
         case 0x0132:
@@ -245,8 +253,18 @@ bool read_ifd0(const Tiff& t, const std::vector<Entry>& entries, Fields& f, std:
             if (!ascii_value(t, e, f.ifd0_date_original))
                 return false;
             break;
-        case 0x010F: keep_if_plain(t, e, f.make, make_seen); break;
-        case 0x0110: keep_if_plain(t, e, f.model, model_seen); break;
+        case 0x010F:
+            if (!camera_value(t, e, f.make))
+                return false;
+            break;
+        case 0x0110:
+            if (!camera_value(t, e, f.model))
+                return false;
+            break;
+        case 0xC62F:
+            if (!camera_value(t, e, f.camera_serial))
+                return false;
+            break;
         case EXIF_POINTER:
             // DNG private data is read as a maker note, whose directory could
             // then be taken for the Exif IFD before it is reached.
@@ -273,7 +291,7 @@ bool read_ifd0(const Tiff& t, const std::vector<Entry>& entries, Fields& f, std:
 
 bool read_exif_ifd(const Tiff& t, const std::vector<Entry>& entries, Fields& f, std::vector<std::uint32_t>& pointers)
 {
-    bool offset_seen = false, serial_seen = false;
+    bool offset_seen = false;
     for (const Entry& e : entries) {
         Field* date = nullptr;
         switch (e.tag) {
@@ -283,7 +301,10 @@ bool read_exif_ifd(const Tiff& t, const std::vector<Entry>& entries, Fields& f, 
         case 0x9291: date = &f.subsec_original; break;
         case 0x9292: date = &f.subsec_digitized; break;
         case 0x9011: keep_if_plain(t, e, f.offset_original, offset_seen); break;
-        case 0xA431: keep_if_plain(t, e, f.body_serial, serial_seen); break;
+        case 0xA431:
+            if (!camera_value(t, e, f.body_serial))
+                return false;
+            break;
         case INTEROP_POINTER:
             if (e.count == 1 && type_size(e.type) == 4)
                 pointers.push_back(t.u32(e.at + 8));

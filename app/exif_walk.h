@@ -6,10 +6,11 @@
 // where it is sure to read what the full reader reads, and otherwise says so
 // (`handed_over`), so that the caller asks the full reader instead.
 //
-// It reads IFD0's DateTime, DateTimeOriginal, Make and Model, and the Exif
-// IFD's DateTimeOriginal, DateTimeDigitized, the three SubSecTime fields,
-// OffsetTimeOriginal and BodySerialNumber. Nothing else is decoded: no maker
-// note, no XMP, no thumbnail.
+// It reads IFD0's DateTime, DateTimeOriginal, Make, Model and
+// CameraSerialNumber (DNG), and the Exif IFD's DateTimeOriginal,
+// DateTimeDigitized, the three SubSecTime fields, OffsetTimeOriginal and
+// BodySerialNumber. Nothing else is decoded: no maker note (where many
+// cameras keep their serial number), no XMP, no thumbnail.
 //
 // It hands over on anything unusual, so that the full reader's own handling
 // of it decides:
@@ -34,6 +35,10 @@
 //   or the GPS, interoperability or any of the SubIFD pointers; an Exif IFD
 //   pointer after IFD0's DNG private data (read as a maker note); a GPS
 //   pointer with a count other than 1; an Exif IFD that overlaps IFD0.
+// - The camera (Make, Model, the two serial numbers): one of them twice in its IFD,
+//   of a type other than ASCII, with no bytes, or with its value outside the
+//   bytes given. Its bytes are kept as stored, so that the caller judges a
+//   damaged one (a byte above 0x7F) exactly as it judges exiv2's value.
 //
 // Where it deliberately answers although the full reader fails: XMP that the
 // full reader cannot decode (in a JPEG segment or in IFD0's XMP tag), and
@@ -56,6 +61,7 @@ struct Fields {
     Field ifd0_date_original;   // IFD0 0x9003
     Field make;                 // IFD0 0x010F
     Field model;                // IFD0 0x0110
+    Field camera_serial;        // IFD0 0xC62F, CameraSerialNumber (DNG)
     Field date_original;        // Exif 0x9003
     Field date_digitized;       // Exif 0x9004
     Field subsec;               // Exif 0x9290

@@ -295,11 +295,20 @@ QString field_text(const exif_walk::Field& field)
     return field ? camera_text(*field) : QString();
 }
 
+// The serial number: the Exif IFD's BodySerialNumber, else IFD0's
+// CameraSerialNumber (DNG). Serials in maker notes are not read: the narrow
+// reader would have to hand over most files to agree on them.
+cameras::Body body_of(QString make, QString model, QString body_serial, QString camera_serial)
+{
+    return {std::move(make), std::move(model), body_serial.isEmpty() ? std::move(camera_serial) : std::move(body_serial)};
+}
+
 MaybeTime time_from_exif(const Exiv2::ExifData& exif)
 {
     if (camera_sink)
-        *camera_sink = cameras::Body{exif_text(exif, "Exif.Image.Make"), exif_text(exif, "Exif.Image.Model"),
-                                     exif_text(exif, "Exif.Photo.BodySerialNumber")};
+        *camera_sink = body_of(exif_text(exif, "Exif.Image.Make"), exif_text(exif, "Exif.Image.Model"),
+                               exif_text(exif, "Exif.Photo.BodySerialNumber"),
+                               exif_text(exif, "Exif.Image.CameraSerialNumber"));
     const bool main_has_tags
         = std::any_of(exif.begin(), exif.end(), [](const Exiv2::Exifdatum& d) { return d.groupName() == "Image"; });
     return time_from_lookups(main_has_tags,
@@ -311,7 +320,8 @@ MaybeTime time_from_exif(const Exiv2::ExifData& exif)
 MaybeTime time_from_fields(const exif_walk::Fields& f)
 {
     if (camera_sink)
-        *camera_sink = cameras::Body{field_text(f.make), field_text(f.model), field_text(f.body_serial)};
+        *camera_sink = body_of(field_text(f.make), field_text(f.model), field_text(f.body_serial),
+                               field_text(f.camera_serial));
     const auto find = [&f](std::uint16_t tag, const char* group) -> ExifValue {
         const bool main = std::strcmp(group, "Image") == 0;
         const exif_walk::Field* field = nullptr;
@@ -1165,19 +1175,28 @@ std::optional<IsoMatch> _find_iso_in_video(const char* data, std::size_t size)
     return std::nullopt;
 }
 
+// Whether the head is that of a QuickTime or MP4 movie, whose boxes may name the camera.
+static bool is_movie(const char* head, std::size_t n)
+{
+    static constexpr const char* first_boxes[] = {"ftyp", "moov", "mdat", "wide", "free", "skip", "pnot"};
+    return n >= 8 && std::any_of(std::begin(first_boxes), std::end(first_boxes),
+                                 [head](const char* type) { return std::memcmp(head + 4, type, 4) == 0; });
+}
+
 MaybeTime _from_video(const Path& path)
 {
     try {
         const std::unique_ptr<char[]> head(new char[HEAD_LIMIT]);
-        std::size_t n = 0;
-        {
-            const File f = open_read(path);
-            if (!f)
-                return std::nullopt;
-            n = std::fread(head.get(), 1, HEAD_LIMIT, f.get());
-            if (std::ferror(f.get()))
-                return std::nullopt; // unreadable: the movie header is not tried either
-        }
+        const File f = open_read(path);
+        if (!f)
+            return std::nullopt;
+        const std::size_t n = std::fread(head.get(), 1, HEAD_LIMIT, f.get());
+        if (std::ferror(f.get()))
+            return std::nullopt; // unreadable: the movie header is not tried either
+        std::uint64_t size = 0;
+        const bool movie = is_movie(head.get(), n) && size_of(f.get(), size);
+        if (movie && camera_sink)
+            *camera_sink = _camera_of_movie(f.get(), size);
         if (const auto m = _find_iso_in_video(head.get(), n)) {
             const int* v = m->fields;
             // A zone written after the time is not applied: the fields are taken as written.
@@ -1186,7 +1205,7 @@ MaybeTime _from_video(const Path& path)
                 return t;
             }
         }
-        return _sane(_from_mvhd(path));
+        return movie ? _sane(_from_mvhd(f.get(), size)) : _sane(_from_mvhd(path));
     } catch (...) {
         return std::nullopt;
     }
@@ -1216,6 +1235,14 @@ MaybeTime _from_mvhd(std::FILE* fh, std::uint64_t file_size)
     if (seconds == 0) // not set
         return std::nullopt;
     return movie_time_to_local(seconds);
+}
+
+std::optional<std::vector<unsigned char>> _read_at(std::FILE* fh, std::uint64_t pos, std::size_t n)
+{
+    std::vector<unsigned char> out(n);
+    if (!seek_to(fh, pos) || !read_exact(fh, out.data(), n))
+        return std::nullopt;
+    return out;
 }
 
 std::optional<BoxSpan> _find_box(std::FILE* fh, std::string_view name, std::uint64_t start, std::uint64_t end)

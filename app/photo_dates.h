@@ -133,6 +133,14 @@ MaybeTime _from_asf(const Path& path);
 using BoxSpan = std::pair<std::uint64_t, std::uint64_t>;
 std::optional<BoxSpan> _find_box(std::FILE* fh, std::string_view name, std::uint64_t start, std::uint64_t end);
 
+// `n` bytes of the open file from `pos`; nothing when they cannot all be read.
+std::optional<std::vector<unsigned char>> _read_at(std::FILE* fh, std::uint64_t pos, std::size_t n);
+
+// The make and model a phone wrote into a QuickTime or MP4 movie (metadata
+// keys "com.apple.quicktime.make"/"model", "com.android.manufacturer"/"model",
+// else the user-data texts ©mak and ©mod); empty fields where none is found.
+cameras::Body _camera_of_movie(std::FILE* fh, std::uint64_t file_size);
+
 // Whether this build reads HEIF and HEIC photos (libheif found and set up).
 bool _heif_available();
 

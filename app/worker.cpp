@@ -3,6 +3,7 @@
 
 #include "organizer.h"
 #include "platform_fs.h"
+#include "run_plan.h"
 #include "worker_copy.h"
 
 #include <algorithm>
@@ -122,24 +123,12 @@ void OrganiseWorker::_run()
 
 // Reads every folder, naming the cameras over all of them so that a clock
 // shift reaches the same body in each, and plans each folder. Empty when
-// cancelled while reading.
+// cancelled while reading; throws run_plan::UnknownCamera, before anything is
+// changed, when a shift names a camera the run does not hold.
 std::vector<organizer::Plan> OrganiseWorker::_plan_all(std::vector<scanner::RunFolder>& folders, int total)
 {
-    std::vector<std::vector<Path>> files;
-    files.reserve(folders.size());
-    for (scanner::RunFolder& entry : folders)
-        files.push_back(std::move(entry.files));
-    std::vector<std::vector<organizer::Item>> read = organizer::read_folders(
-        std::move(files), [&](int n) { emit progress(n, total, READING); }, &_cancelled);
-    std::vector<organizer::Plan> plans;
-    if (_cancelled.load())
-        return plans;
-    plans.reserve(read.size());
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        plans.push_back(organizer::plan_from_items(std::move(read[i]), _options.name_style, _options.shifts));
-        organizer::attach_companions(plans.back(), folders[i].companions);
-    }
-    return plans;
+    return run_plan::plan_folders(
+        folders, _options.name_style, _options.shifts, [&](int n) { emit progress(n, total, READING); }, &_cancelled);
 }
 
 // Reads and plans one folder on its own; `scanned` files were read before it.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The narrow EXIF reader on any bytes: it must end without a fault, and
-// where it answers, the exiv2 path alone must read the same time.
+// where it answers, the exiv2 path alone must read the same time and camera.
 
 #include "exif_walk.h"
 #include "photo_dates.h"
@@ -37,6 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!walked)
         return 0; // only the first 64 KiB are walked in a file
     if (shown(*walked) != shown(photo_dates::_from_exif_by_exiv2(Path(file))))
+        std::abort();
+    const auto body = photo_dates::_camera_by_walk(Path(file));
+    if (body && *body != photo_dates::_camera_by_exiv2(Path(file)))
         std::abort();
     return 0;
 }

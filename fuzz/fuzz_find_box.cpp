@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The box walk and the movie header over arbitrary bytes held as a file.
+// The box walk, the movie header and the camera named in a movie over
+// arbitrary bytes held as a file.
 // The first 16 bytes also give a start and an end for one free-standing walk,
 // so that bounds near 2^64 are tried too.
 
@@ -32,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!LocalDateTime::make(t->year, t->month, t->day, t->hour, t->minute, t->second))
             std::abort(); // a time that is no calendar moment
     }
+    photo_dates::_camera_of_movie(fh, size); // must end without a fault
     if (size >= 16) {
         const std::uint64_t start = read_u64(data);
         const std::uint64_t end = read_u64(data + 8);

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Camera names, clock shifts, and a plan built with cameras' clocks shifted.
+#include "camera_photo.h"
 #include "cameras.h"
 #include "clock_shift.h"
 #include "fixture_file.h"
 #include "organizer.h"
 #include "photo_dates.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <algorithm>
 #include <QTest>
 #include <filesystem>
@@ -18,39 +21,41 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QByteArray be(quint64 v, int n)
+QByteArray box(const QByteArray& type, const QByteArray& payload)
 {
-    QByteArray out(n, '\0');
-    for (int i = n - 1; i >= 0; --i, v >>= 8)
-        out[i] = char(v & 0xFF);
-    return out;
+    return camera_photo_detail::be(quint64(8 + payload.size()), 4) + type + payload;
 }
 
-// An ASCII entry whose value lies in the data area at `at`.
-QByteArray entry(quint16 tag, const QByteArray& value, quint32 at)
+// A metadata box: a handler, keys numbering the names, an item per key.
+// QuickTime's meta box holds its children directly, MP4's after a version and flags.
+QByteArray meta_keys(const QList<std::pair<QByteArray, QByteArray>>& entries, bool full_box)
 {
-    return be(tag, 2) + be(2, 2) + be(quint64(value.size()), 4) + be(at, 4);
+    using camera_photo_detail::be;
+    QByteArray keys = be(0, 4) + be(quint64(entries.size()), 4), items;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        keys += be(quint64(8 + entries[i].first.size()), 4) + "mdta" + entries[i].first;
+        items += box(be(quint64(i + 1), 4), box("data", be(1, 4) + be(0, 4) + entries[i].second));
+    }
+    const QByteArray hdlr = box("hdlr", be(0, 8) + "mdta" + QByteArray(13, '\0'));
+    return box("meta", (full_box ? be(0, 4) : QByteArray()) + hdlr + box("keys", keys) + box("ilst", items));
 }
 
-// A minimal JPEG whose EXIF record holds Make, Model, DateTimeOriginal and,
-// when given, BodySerialNumber.
-QByteArray photo(const QByteArray& make, const QByteArray& model, const QByteArray& taken,
-                 const QByteArray& serial = {})
+// A user-data text: its length, a language code, the text.
+QByteArray user_text(const QByteArray& type, const QByteArray& text)
 {
-    const QByteArray mk = make + '\0', md = model + '\0', dt = taken + '\0', sn = serial + '\0';
-    const quint32 exif_entries = serial.isEmpty() ? 1 : 2;
-    const quint32 ifd0_at = 8, exif_at = ifd0_at + 2 + 3 * 12 + 4, data_at = exif_at + 2 + exif_entries * 12 + 4;
-    QByteArray t = QByteArray("MM\0\x2A", 4) + be(ifd0_at, 4);
-    t += be(3, 2) + entry(0x010F, mk, data_at) + entry(0x0110, md, data_at + quint32(mk.size()));
-    t += be(34665, 2) + be(4, 2) + be(1, 4) + be(exif_at, 4) + be(0, 4);
-    t += be(exif_entries, 2) + entry(0x9003, dt, data_at + quint32(mk.size() + md.size()));
-    if (!serial.isEmpty())
-        t += entry(0xA431, sn, data_at + quint32(mk.size() + md.size() + dt.size()));
-    t += be(0, 4) + mk + md + dt + (serial.isEmpty() ? QByteArray() : sn);
-    const QByteArray app1 = QByteArray("Exif\0\0", 6) + t;
-    const QByteArray sof("\x08\x00\x10\x00\x10\x01\x01\x11\x00", 9);
-    return QByteArray("\xFF\xD8\xFF\xE1", 4) + be(quint64(app1.size() + 2), 2) + app1
-        + QByteArray("\xFF\xC0", 2) + be(quint64(sof.size() + 2), 2) + sof + QByteArray("\xFF\xD9", 2);
+    using camera_photo_detail::be;
+    return box(type, be(quint64(text.size()), 2) + be(0x15C7, 2) + text);
+}
+
+// A movie of boxes alone (no media), created 2023-07-14 12:00:00 UTC, with `moov_extra` in moov.
+QByteArray movie(const QByteArray& moov_extra)
+{
+    using camera_photo_detail::be;
+    const qint64 created = QDateTime(QDate(1904, 1, 1), QTime(0, 0), QTimeZone::utc())
+                               .secsTo(QDateTime(QDate(2023, 7, 14), QTime(12, 0), QTimeZone::utc()));
+    const QByteArray mvhd = box("mvhd", be(0, 4) + be(quint64(created), 4) + be(quint64(created), 4) + be(600, 4)
+                                            + be(0, 4) + QByteArray(80, '\0'));
+    return box("ftyp", QByteArray("qt  ") + be(0, 4) + "qt  ") + box("moov", mvhd + moov_extra);
 }
 
 QStringList names_of(const Plan& plan)
@@ -69,6 +74,8 @@ private slots:
     void camera_names_data();
     void camera_names();
     void camera_read_with_the_time();
+    void camera_of_a_movie_data();
+    void camera_of_a_movie();
     void parse_data();
     void parse();
     void shifted_plan_data();
@@ -116,6 +123,56 @@ void TestCameras::camera_read_with_the_time()
     QCOMPARE(cameras::model_name(c.body), QStringLiteral("Google Pixel 8"));
     QVERIFY(photo_dates::_camera_by_walk(p) == std::optional(c.body));
     QVERIFY(photo_dates::_camera_by_exiv2(p) == c.body);
+}
+
+void TestCameras::camera_of_a_movie_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("camera"); // as named, or "Other files"
+    QTest::addColumn<QString>("taken");
+    const QString created = QStringLiteral("2023-07-14 14:00:00"); // 12:00 UTC, in Europe/Berlin
+    QTest::newRow("iPhone: keys in moov/meta")
+        << movie(meta_keys({{"com.apple.quicktime.location.ISO6709", "+48.1+011.5/"},
+                            {"com.apple.quicktime.make", "Apple"},
+                            {"com.apple.quicktime.model", "iPhone 13 Pro"}},
+                           false))
+        << "Apple iPhone 13 Pro" << created;
+    QTest::newRow("Android: keys in moov/udta/meta")
+        << movie(box("udta", meta_keys({{"com.android.manufacturer", "Google"}, {"com.android.model", "Pixel 8"}},
+                                       true)))
+        << "Google Pixel 8" << created;
+    QTest::newRow("user-data texts") << movie(box("udta", user_text("\xA9mak", "samsung")
+                                                               + user_text("\xA9mod", "SM-G991B")))
+                                     << "samsung SM-G991B" << created;
+    QTest::newRow("keys first, user data for what they lack")
+        << movie(meta_keys({{"com.apple.quicktime.make", "Apple"}}, false)
+                 + box("udta", user_text("\xA9mak", "Other") + user_text("\xA9mod", "iPhone 8")))
+        << "Apple iPhone 8" << created;
+    QTest::newRow("no camera") << movie(meta_keys({{"com.apple.quicktime.album", "Trip"}}, false)) << "Other files" << created;
+    QTest::newRow("make not UTF-8, model read")
+        << movie(meta_keys({{"com.apple.quicktime.make", "\xFF\xFE"}, {"com.apple.quicktime.model", "iPhone 8"}}, false))
+        << "iPhone 8" << created;
+    QByteArray cut = movie(meta_keys({{"com.apple.quicktime.make", "Apple"}}, false));
+    cut.chop(10);
+    QTest::newRow("cut short") << cut << "Other files" << created;
+    // A camera's movie whose keys name an album, an artist and a comment.
+    QFile real(QStringLiteral(SORVANE_TESTDATA "/camera/QuickTime.mov"));
+    QVERIFY(real.open(QIODevice::ReadOnly));
+    QTest::newRow("QuickTime.mov") << real.readAll() << "Other files" << "2008-09-12 11:17:39";
+}
+
+// The camera comes from the movie's own boxes, read with its time.
+void TestCameras::camera_of_a_movie()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, camera);
+    QFETCH(QString, taken);
+    QTemporaryDir dir;
+    const Path p = write_fixture(dir, "clip.mov", bytes);
+    const photo_dates::Capture c = photo_dates::capture(p);
+    QCOMPARE(cameras::names({c.body}).front(), camera);
+    QCOMPARE(c.label, QStringLiteral("video"));
+    QCOMPARE(c.taken->to_string(), taken);
 }
 
 void TestCameras::parse_data()

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 
 using photo_dates::MaybeTime;
 
@@ -213,6 +214,24 @@ void TestExifWalk::rules_data()
     QByteArray overlap = plain;
     overlap.replace(entry_at(plain, 34665) + 8, 4, be(8 + 2 + 12, 4));
     QTest::newRow("Exif IFD overlapping IFD0") << jpeg(exif_segment(overlap)) << true;
+
+    // The camera: where exiv2 could read what the narrow reader cannot, it hands over.
+    const Tag make{271, 2, ascii("Canon")}, model{272, 2, ascii("Canon EOS R5")};
+    QTest::newRow("camera, plain") << tiff({datetime, make, model, {50735, 2, ascii("DNG0042")}},
+                                           {original, {42033, 2, ascii("0123456789")}})
+                                   << false;
+    QTest::newRow("Make twice") << tiff({datetime, make, make}, {original}) << true;
+    QTest::newRow("Model of type UNDEFINED") << tiff({datetime, make, {272, 7, ascii("EOS R5")}}, {original}) << true;
+    QTest::newRow("empty Make") << tiff({datetime, {271, 2, QByteArray(), 0}, model}, {original}) << true;
+    QTest::newRow("serial outside the structure")
+        << jpeg(exif_segment(tiff({datetime, make}, {original, {42033, 2, ascii("0123456789"), 4000}}))) << true;
+    QTest::newRow("CameraSerialNumber twice")
+        << tiff({datetime, {50735, 2, ascii("1")}, {50735, 2, ascii("2")}}, {original}) << true;
+    // Damaged text counts as absent for both readers: no need to hand over.
+    QTest::newRow("byte above 0x7F in Make") << tiff({datetime, {271, 2, QByteArray("Can\xF6n", 6)}}, {original})
+                                             << false;
+    QTest::newRow("byte above 0x7F after Model's NUL")
+        << tiff({datetime, {272, 2, QByteArray("EOS\0\xF6", 6)}}, {original}) << false;
 }
 
 void TestExifWalk::rules()
@@ -223,7 +242,7 @@ void TestExifWalk::rules()
     QCOMPARE(exif_walk::read(data, std::size_t(bytes.size())).handed_over, hands_over);
     const Path path = write_fixture(m_dir, QStringLiteral("a.jpg"), bytes);
     QCOMPARE(photo_dates::_from_exif_by_walk(path).has_value(), !hands_over);
-    const QString d = disagreement(path);
+    const QString d = disagreement(path, true);
     QVERIFY2(d.isEmpty(), qPrintable(d));
 }
 
@@ -259,7 +278,7 @@ void TestExifWalk::larger_than_the_head()
 // The fields kept for later use, read as stored.
 void TestExifWalk::other_fields()
 {
-    const QByteArray t = tiff({{271, 2, ascii("Canon")}, {272, 2, ascii("EOS 5D")}},
+    const QByteArray t = tiff({{271, 2, ascii("Canon")}, {272, 2, ascii("EOS 5D")}, {50735, 2, ascii("DNG7")}},
                               {{36867, 2, ascii("2023:07:14 15:30:12")},
                                {36881, 2, ascii("+02:00")},
                                {42033, 2, ascii("0123456789")}});
@@ -269,6 +288,7 @@ void TestExifWalk::other_fields()
     QCOMPARE(r.fields.model.value_or(""), std::string("EOS 5D\0", 7));
     QCOMPARE(r.fields.offset_original.value_or(""), std::string("+02:00\0", 7));
     QCOMPARE(r.fields.body_serial.value_or(""), std::string("0123456789\0", 11));
+    QCOMPARE(r.fields.camera_serial.value_or(""), std::string("DNG7\0", 5));
     QCOMPARE(r.fields.date_original.value_or(""), std::string("2023:07:14 15:30:12\0", 20));
 }
 
@@ -332,10 +352,16 @@ void TestExifWalk::test_files_agree()
     QVERIFY(photo_dates::_from_exif_by_walk(canon));
     const auto canon_body = photo_dates::_camera_by_walk(canon);
     QVERIFY(canon_body && canon_body->make.startsWith(QLatin1String("Canon")) && !canon_body->model.isEmpty());
+    // A DNG's serial is IFD0's CameraSerialNumber; a JPEG's the Exif IFD's BodySerialNumber.
+    for (const auto& [name, serial] : {std::pair{"/camera/DNG.dng", "012345678"}, {"/camera/GoPro.jpg", "C3221324657219"}}) {
+        const Path p = paths::from_qstring(QStringLiteral(SORVANE_TESTDATA) + QLatin1String(name));
+        QCOMPARE(photo_dates::_camera_by_exiv2(p).serial, QLatin1String(serial));
+        QCOMPARE(photo_dates::capture(p).body.serial, QLatin1String(serial));
+    }
 }
 
 // Metadata damaged at random, from a fixed seed: the narrow reader agrees
-// with exiv2 or hands over on every mutant.
+// with exiv2 (time and camera) or hands over on every mutant.
 void TestExifWalk::mutants_agree()
 {
     constexpr int PER_FILE = 300;
@@ -373,7 +399,7 @@ void TestExifWalk::mutants_agree()
             const Path path = write_fixture(m_dir, QStringLiteral("m.jpg"), bytes);
             if (photo_dates::_from_exif_by_walk(path))
                 ++answered;
-            if (const QString d = disagreement(path); !d.isEmpty())
+            if (const QString d = disagreement(path, true); !d.isEmpty())
                 disagreements << d + QStringLiteral(" (seed file %1, mutant %2)").arg(seeds.indexOf(seed)).arg(m);
         }
     }

@@ -3,6 +3,7 @@
 // the window relies on, the copy's folder tree, rename in place, cancelling
 // between folders and an error that stops the job.
 
+#include "camera_photo.h"
 #include "organizer.h"
 #include "scanner.h"
 #include "worker.h"
@@ -143,6 +144,9 @@ private slots:
     void failed_files_do_not_stop_the_job();
     void error_stops_the_job_with_its_full_text();
     void destroyed_while_running_finishes_its_folder();
+    void shifted_run_over_two_folders_data();
+    void shifted_run_over_two_folders();
+    void shift_for_an_unknown_camera_changes_nothing();
 };
 
 void TestWorker::copy_target_data()
@@ -543,6 +547,75 @@ void TestWorker::destroyed_while_running_finishes_its_folder()
             QVERIFY2(name.starts_with(done ? "0" : "IMG_") || name == ".sorvane-undo.json", name.c_str());
     }
     QCOMPARE(renamed, 1);
+}
+
+void TestWorker::shifted_run_over_two_folders_data()
+{
+    QTest::addColumn<bool>("rename");
+    QTest::newRow("copy") << false;
+    QTest::newRow("rename in place") << true;
+}
+
+// Two bodies of one model shot folder A; B holds only one of them. The shift
+// for that body reaches its files in both folders: their order, the date in
+// their names and their file dates.
+void TestWorker::shifted_run_over_two_folders()
+{
+    QFETCH(bool, rename);
+    QTemporaryDir dir;
+    const Path root = temp_path(dir) / "Trip";
+    std::filesystem::create_directories(root / "A");
+    std::filesystem::create_directories(root / "B");
+    const auto write = [&](const char* relative, const QByteArray& bytes) {
+        std::ofstream(root / relative, std::ios::binary).write(bytes.constData(), bytes.size());
+    };
+    write("A/a1.jpg", photo("Canon", "Canon EOS R5", "2023:07:14 23:30:00", "CN0001"));
+    write("A/a2.jpg", photo("Canon", "Canon EOS R5", "2023:07:14 23:45:00", "CN0002"));
+    write("B/b1.jpg", photo("Canon", "Canon EOS R5", "2023:07:14 23:10:00", "CN0001"));
+    write("B/p1.jpg", photo("Google", "Pixel 8", "2023:07:14 23:50:00"));
+    worker::Options options{true, organizer::NAME_STYLE_DATE_ORIGINAL, true, rename};
+    options.shifts.insert(QStringLiteral("Canon EOS R5 (…0001)"), 3600);
+    OrganiseWorker w(scanner::inspect(root), options);
+
+    Job job(w);
+    QVERIFY(job.run());
+    QCOMPARE(job.failed.size(), 0);
+    QCOMPARE(job.outcome().problems, QStringList());
+    const Path out = rename ? root : temp_path(dir) / "Trip (in order)";
+    const Files record = rename ? Files{".sorvane-undo.json"} : Files{};
+    Files a{"0001_2023-07-14_a2.jpg", "0002_2023-07-15_a1.jpg"}, b{"0001_2023-07-14_p1.jpg", "0002_2023-07-15_b1.jpg"};
+    a.insert(record.begin(), record.end());
+    b.insert(record.begin(), record.end());
+    QCOMPARE(files_below(out / "A"), a);
+    QCOMPARE(files_below(out / "B"), b);
+    const auto file_date = [](const Path& p) {
+        return QDateTime::fromSecsSinceEpoch(qint64(organizer::_modification_time(p))).toString(Qt::ISODate);
+    };
+    QCOMPARE(file_date(out / "A" / "0002_2023-07-15_a1.jpg"), QStringLiteral("2023-07-15T00:30:00"));
+    QCOMPARE(file_date(out / "B" / "0002_2023-07-15_b1.jpg"), QStringLiteral("2023-07-15T00:10:00"));
+    QCOMPARE(file_date(out / "B" / "0001_2023-07-14_p1.jpg"), QStringLiteral("2023-07-14T23:50:00"));
+}
+
+// A shift for a camera that none of the run's folders holds fails the job
+// before a name changes or a copy folder is made.
+void TestWorker::shift_for_an_unknown_camera_changes_nothing()
+{
+    QTemporaryDir dir;
+    const Path root = temp_path(dir) / "Trip";
+    make_files(root, {"a.jpg@canon", "Day 1/b.jpg"});
+    const Files before = files_below(temp_path(dir));
+    for (const bool rename : {false, true}) {
+        worker::Options options{true, organizer::NAME_STYLE_ORIGINAL, true, rename};
+        options.shifts.insert(QStringLiteral("Canon EOS 300D"), 3600);
+        OrganiseWorker w(scanner::inspect(root), options);
+        Job job(w);
+        QVERIFY(job.run());
+        QCOMPARE(job.ok.size(), 0);
+        QCOMPARE(job.failed.size(), 1);
+        QVERIFY2(job.reason().contains("“Canon EOS 300D”") && job.reason().contains("“Other files” (1)"),
+                 qPrintable(job.reason()));
+        QCOMPARE(files_below(temp_path(dir)), before);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWorker)
