@@ -580,7 +580,7 @@ void TestWorker::shifted_run_over_two_folders()
     Job job(w);
     QVERIFY(job.run());
     QCOMPARE(job.failed.size(), 0);
-    QCOMPARE(job.outcome().problems, QStringList());
+    QCOMPARE(problems::lines(job.outcome().problems), QStringList());
     const Path out = rename ? root : temp_path(dir) / "Trip (in order)";
     const Files record = rename ? Files{".sorvane-undo.json"} : Files{};
     Files a{"0001_2023-07-14_a2.jpg", "0002_2023-07-15_a1.jpg"}, b{"0001_2023-07-14_p1.jpg", "0002_2023-07-15_b1.jpg"};
