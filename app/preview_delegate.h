@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// One file of the preview as a card: its camera's colour along the top, its
+// picture (or a plain icon for a movie, a raw file or a photo without one),
+// its new name, its time and its camera.
+
+#include <QHash>
+#include <QPixmap>
+#include <QStyledItemDelegate>
+
+class PreviewDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    // Logical pixels: the card and the picture inside it.
+    static constexpr int CARD_WIDTH = 148;
+    static constexpr int CARD_HEIGHT = 168;
+    static constexpr int PICTURE_WIDTH = 128;
+    static constexpr int PICTURE_HEIGHT = 96;
+
+    explicit PreviewDelegate(QObject* parent = nullptr);
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    const QPixmap& _icon(int kind, qreal ratio) const;
+    mutable QHash<quint64, QPixmap> _icons; // by kind and scale
+};

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The order a run will make, seen before it is made: every file as a card in
+// plan order, the cameras and their clock shifts above, and from here the
+// run itself or the way back.
+
+#include "clock_shift.h"
+#include "survey.h"
+
+#include <QDialog>
+#include <memory>
+
+class CameraPanel;
+class PreviewModel;
+class QLabel;
+class QListView;
+class QPushButton;
+class ThumbnailCache;
+
+class PreviewDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit PreviewDialog(QWidget* parent = nullptr);
+    ~PreviewDialog() override;
+
+    // What to show: the survey's files planned with `style`, the clocks
+    // shifted as typed in `entries` (camera → text, as CameraPanel keeps them).
+    void show_survey(std::shared_ptr<const survey::Result> result, const QString& style,
+                     const QHash<QString, QString>& entries);
+    // The main button's words: what the run will do.
+    void set_action(const QString& text);
+
+    PreviewModel* model() const { return _model; }
+    CameraPanel* cameras() const { return _cameras; }
+    QListView* view() const { return _view; }
+    clock_shift::Shifts shifts() const;
+    QHash<QString, QString> entries() const;
+
+signals:
+    // A shift typed here; the window keeps its own entries alike.
+    void entries_changed(const QHash<QString, QString>& entries);
+
+private:
+    void _refresh();
+
+    std::shared_ptr<const survey::Result> _result;
+    QString _style;
+    ThumbnailCache* _cache = nullptr;
+    PreviewModel* _model = nullptr;
+    QLabel* _heading = nullptr;
+    CameraPanel* _cameras = nullptr;
+    QListView* _view = nullptr;
+    QPushButton* _back = nullptr;
+    QPushButton* _start = nullptr;
+};
