@@ -22,6 +22,7 @@ PreviewDialog::PreviewDialog(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("%1 — the order before it is made").arg(config::APP_NAME));
     // Pictures are kept at the screen's own resolution.
     const qreal ratio = parent ? parent->devicePixelRatioF() : devicePixelRatioF();
+    _planner.setMaxThreadCount(1);
     _cache = new ThumbnailCache(QSize(PreviewDelegate::PICTURE_WIDTH, PreviewDelegate::PICTURE_HEIGHT) * ratio, this);
     _model = new PreviewModel(_cache, this);
 
@@ -78,6 +79,8 @@ PreviewDialog::PreviewDialog(QWidget* parent) : QDialog(parent)
 
 PreviewDialog::~PreviewDialog()
 {
+    _planner.clear();
+    _planner.waitForDone();
     // The view lets go of the model before the pictures' readers stop.
     _view->setModel(nullptr);
 }
@@ -114,7 +117,20 @@ void PreviewDialog::_refresh()
     if (!_result)
         return;
     const clock_shift::Shifts now = shifts();
-    _model->set_plans(survey::plans(*_result, _style, now));
+    const quint64 asked = ++_asked;
+    _planner.start([this, asked, result = _result, style = _style, now] {
+        std::shared_ptr<PreviewModel::Rows> rows = PreviewModel::rows_of(survey::plans(*result, style, now));
+        // The destructor waits for this job, so `this` is still there.
+        QMetaObject::invokeMethod(
+            this,
+            [this, asked, rows] {
+                if (asked != _asked)
+                    return; // a newer shift was typed meanwhile
+                _model->set_rows(rows);
+                emit order_shown();
+            },
+            Qt::QueuedConnection);
+    });
     const std::vector<survey::Camera> cameras = survey::cameras(*_result, now);
     QStringList names;
     for (const survey::Camera& camera : survey::cameras(*_result))

@@ -8,6 +8,7 @@
 #include "survey.h"
 
 #include <QDialog>
+#include <QThreadPool>
 #include <memory>
 
 class CameraPanel;
@@ -39,10 +40,15 @@ public:
 signals:
     // A shift typed here; the window keeps its own entries alike.
     void entries_changed(const QHash<QString, QString>& entries);
+    // The cards show the order for the shifts as they are now.
+    void order_shown();
 
 private:
     void _refresh();
 
+    // Plans of a large folder are made here, never on the window's thread.
+    QThreadPool _planner;
+    quint64 _asked = 0; // the newest order asked for; older ones are dropped
     std::shared_ptr<const survey::Result> _result;
     QString _style;
     ThumbnailCache* _cache = nullptr;

@@ -6,49 +6,57 @@
 #include "thumbnail_cache.h"
 #include "thumbnails.h"
 
+#include <algorithm>
+
 PreviewModel::PreviewModel(ThumbnailCache* cache, QObject* parent) : QAbstractListModel(parent), _cache(cache)
 {
     connect(_cache, &ThumbnailCache::arrived, this, &PreviewModel::_arrived);
 }
 
-void PreviewModel::set_plans(const std::vector<organizer::Plan>& plans)
+std::shared_ptr<PreviewModel::Rows> PreviewModel::rows_of(const std::vector<organizer::Plan>& plans)
 {
-    std::vector<Row> rows;
+    auto out = std::make_shared<Rows>();
     for (const organizer::Plan& plan : plans)
         for (const organizer::Item& item : plan)
-            rows.push_back(Row{item.source, item.new_name, camera_texts::taken(item.taken), item.camera,
-                               int(thumbnails::kind_of(item.source))});
-    const bool same_count = rows.size() == _rows.size();
-    if (!same_count)
+            out->rows.push_back(Row{item.source, item.new_name, camera_texts::taken(item.taken), item.camera,
+                                    int(thumbnails::kind_of(item.source))});
+    out->row_of.reserve(qsizetype(out->rows.size()));
+    for (std::size_t i = 0; i < out->rows.size(); ++i)
+        out->row_of.insert(ThumbnailCache::key_of(out->rows[i].source), int(i));
+    return out;
+}
+
+void PreviewModel::set_rows(std::shared_ptr<Rows> rows)
+{
+    const bool same_files = rows->row_of.size() == _rows->row_of.size()
+        && std::all_of(rows->row_of.keyBegin(), rows->row_of.keyEnd(),
+                       [&](const QString& key) { return _rows->row_of.contains(key); });
+    if (!same_files)
         beginResetModel();
     _rows = std::move(rows);
-    _row_of.clear();
-    _row_of.reserve(qsizetype(_rows.size()));
-    for (std::size_t i = 0; i < _rows.size(); ++i)
-        _row_of.insert(ThumbnailCache::key_of(_rows[i].source), int(i));
-    if (!same_count)
+    if (!same_files)
         endResetModel();
-    else if (!_rows.empty())
-        emit dataChanged(index(0), index(int(_rows.size()) - 1));
+    else if (!_rows->rows.empty())
+        emit dataChanged(index(0), index(int(_rows->rows.size()) - 1));
 }
 
 void PreviewModel::set_colours(const QHash<QString, QColor>& colours)
 {
     _colours = colours;
-    if (!_rows.empty())
-        emit dataChanged(index(0), index(int(_rows.size()) - 1), {ColourRole});
+    if (!_rows->rows.empty())
+        emit dataChanged(index(0), index(int(_rows->rows.size()) - 1), {ColourRole});
 }
 
 int PreviewModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(_rows.size());
+    return parent.isValid() ? 0 : int(_rows->rows.size());
 }
 
 QVariant PreviewModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= int(_rows.size()))
+    if (!index.isValid() || index.row() >= int(_rows->rows.size()))
         return {};
-    const Row& row = _rows[std::size_t(index.row())];
+    const Row& row = _rows->rows[std::size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
         return row.new_name;
@@ -81,8 +89,8 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const
 
 void PreviewModel::_arrived(const QString& key)
 {
-    const auto it = _row_of.constFind(key);
-    if (it == _row_of.constEnd())
+    const auto it = _rows->row_of.constFind(key);
+    if (it == _rows->row_of.constEnd())
         return;
     const QModelIndex at = index(it.value());
     emit dataChanged(at, at, {Qt::DecorationRole, PictureStateRole});

@@ -9,6 +9,7 @@
 #include <QAbstractListModel>
 #include <QColor>
 #include <QHash>
+#include <memory>
 #include <vector>
 
 class ThumbnailCache;
@@ -28,16 +29,6 @@ public:
     // `cache` gives the pictures (DecorationRole, a QImage); it must outlive the model.
     explicit PreviewModel(ThumbnailCache* cache, QObject* parent = nullptr);
 
-    // The plans of a run's folders, in run order. The same files again (a
-    // clock shift changed) keep the rows and what a view shows of them.
-    void set_plans(const std::vector<organizer::Plan>& plans);
-    // Each camera's mark; a camera without one is marked grey.
-    void set_colours(const QHash<QString, QColor>& colours);
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-
-private:
     struct Row {
         Path source;
         QString new_name;
@@ -45,11 +36,28 @@ private:
         QString camera;
         int kind = 0;
     };
+    struct Rows {
+        std::vector<Row> rows;
+        QHash<QString, int> row_of; // picture key → row
+    };
+    // The rows of a run's plans, in run order: any thread, so that a large
+    // folder's rows are made away from the window's.
+    static std::shared_ptr<Rows> rows_of(const std::vector<organizer::Plan>& plans);
+    // The same files again (a clock shift changed) keep the rows and what a
+    // view shows of them; other files start the view afresh.
+    void set_rows(std::shared_ptr<Rows> rows);
+    void set_plans(const std::vector<organizer::Plan>& plans) { set_rows(rows_of(plans)); }
+    // Each camera's mark; a camera without one is marked grey.
+    void set_colours(const QHash<QString, QColor>& colours);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
     void _arrived(const QString& key);
 
     ThumbnailCache* const _cache;
-    std::vector<Row> _rows;
-    QHash<QString, int> _row_of; // picture key → row
+    std::shared_ptr<Rows> _rows = std::make_shared<Rows>();
     QHash<QString, QColor> _colours;
 };
 

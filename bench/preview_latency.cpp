@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImage>
+#include <QLineEdit>
 #include <QListView>
 #include <QScrollBar>
 #include <QTimer>
@@ -173,21 +174,24 @@ int main(int argc, char** argv)
     const double survey_s = clock.nsecsElapsed() / 1e9;
     std::printf("files: %d  survey (inspect and read): %.2f s\n", survey.result()->files(), survey_s);
 
-    std::vector<double> plan_ms, first_ms, load_p99, scroll_p99, scroll_waiting;
+    std::vector<double> plan_ms, first_ms, load_p99, scroll_p99, scroll_waiting, shift_ms, shift_p99;
     for (int run = 0; run < runs; ++run) {
         QWidget window;
         window.resize(760, 660);
         window.show();
         auto* dialog = new PreviewDialog(&window);
-        clock.restart();
-        dialog->show_survey(survey.result(), QStringLiteral("original"), {});
-        plan_ms.push_back(clock.nsecsElapsed() / 1e6);
         QListView* view = dialog->view();
-
-        // From showing to every card on the screen with its picture.
+        // From asking for the preview to every card on the screen with its
+        // picture: the plan of every file is made on the way.
         Ticker ticker;
         ticker.start();
         clock.restart();
+        double order_ms = -1;
+        QObject::connect(dialog, &PreviewDialog::order_shown, [&] {
+            if (order_ms < 0)
+                order_ms = clock.nsecsElapsed() / 1e6;
+        });
+        dialog->show_survey(survey.result(), QStringLiteral("original"), {});
         dialog->show();
         QEventLoop first;
         QTimer poll;
@@ -209,6 +213,7 @@ int main(int argc, char** argv)
         settle.exec();
         load_p99.push_back(ticker.p99());
         first_ms.push_back(first_screen);
+        plan_ms.push_back(order_ms);
 
         // Scrolling: 60 frames a second, 90 px a frame, down through the list
         // for five seconds, with a jump to the end and back.
@@ -238,15 +243,27 @@ int main(int argc, char** argv)
         frame.stop();
         scroll_p99.push_back(ticker.p99());
         scroll_waiting.push_back(100.0 * double(waiting_total) / double(std::max(1L, shown_total)));
-        std::printf("run %d: plan %.1f ms  first screen %.1f ms  p99 loading %.2f ms  p99 scrolling %.2f ms  "
-                    "cards waiting while scrolling %.1f%%\n",
+
+        // A clock shift typed: the order made again while the window keeps going.
+        ticker.start();
+        QEventLoop reordered;
+        QObject::connect(dialog, &PreviewDialog::order_shown, &reordered, &QEventLoop::quit);
+        clock.restart();
+        auto* entry = dialog->findChild<QLineEdit*>(QStringLiteral("previewCamerasShift0"));
+        entry->setText(QStringLiteral("+1:00"));
+        reordered.exec();
+        shift_ms.push_back(clock.nsecsElapsed() / 1e6);
+        shift_p99.push_back(ticker.p99());
+        std::printf("run %d: order shown %.1f ms  first screen %.1f ms  p99 loading %.2f ms  p99 scrolling %.2f ms  "
+                    "cards waiting while scrolling %.1f%%  shift to new order %.1f ms (p99 %.2f ms)\n",
                     run + 1, plan_ms.back(), first_ms.back(), load_p99.back(), scroll_p99.back(),
-                    scroll_waiting.back());
+                    scroll_waiting.back(), shift_ms.back(), shift_p99.back());
         delete dialog;
     }
-    std::printf("median: plan %.1f ms  first screen %.1f ms  p99 loading %.2f ms  p99 scrolling %.2f ms  "
-                "cards waiting while scrolling %.1f%%\n",
-                median(plan_ms), median(first_ms), median(load_p99), median(scroll_p99), median(scroll_waiting));
+    std::printf("median: order shown %.1f ms  first screen %.1f ms  p99 loading %.2f ms  p99 scrolling %.2f ms  "
+                "cards waiting while scrolling %.1f%%  shift to new order %.1f ms (p99 %.2f ms)\n",
+                median(plan_ms), median(first_ms), median(load_p99), median(scroll_p99), median(scroll_waiting),
+                median(shift_ms), median(shift_p99));
     std::printf("peak RSS: %.1f MB\n", bench_io::peak_memory_mb());
     return 0;
 }

@@ -364,7 +364,9 @@ void TestPreview::previewByKeyboard()
     const auto result = surveyed(scanner::inspect(two_cameras(scratch.path)), false);
     QVERIFY(result);
     PreviewDialog dialog;
+    QSignalSpy shown(&dialog, &PreviewDialog::order_shown);
     dialog.show_survey(result, organizer::NAME_STYLE_ORIGINAL, {});
+    QVERIFY(shown.wait(60000)); // made on another thread
     dialog.set_action(QStringLiteral("Put in order"));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -395,6 +397,7 @@ void TestPreview::previewByKeyboard()
     canon->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(canon, QStringLiteral("+7670 0:00"));
     QTest::keyClick(canon, Qt::Key_Return); // settles the entry, starts nothing
+    QVERIFY(shown.wait(60000));
     QCOMPARE(finished.count(), 0);
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.model()->index(0).data(PreviewModel::SourceRole).toString(), QStringLiteral("g1.jpg"));
@@ -430,7 +433,9 @@ void TestPreview::fitsTheScreen()
     window.resize(QSize(760, 660).boundedTo(window.screen()->availableGeometry().size() - QSize(16, 48)));
     window.show();
     PreviewDialog dialog(&window);
+    QSignalSpy shown(&dialog, &PreviewDialog::order_shown);
     dialog.show_survey(result, organizer::NAME_STYLE_ORIGINAL, {});
+    QVERIFY(shown.wait(60000));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.findChild<QPushButton*>(QStringLiteral("previewCamerasToggle"))->click();
