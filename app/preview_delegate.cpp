@@ -11,6 +11,8 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int MARK = 5;   // the camera's colour along the top
@@ -31,7 +33,16 @@ PreviewDelegate::PreviewDelegate(QObject* parent) : QStyledItemDelegate(parent) 
 
 QSize PreviewDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
-    return QSize(CARD_WIDTH, CARD_HEIGHT);
+    return QSize(_width, CARD_HEIGHT);
+}
+
+void PreviewDelegate::set_card_width(int width)
+{
+    width = std::max(width, int(CARD_WIDTH));
+    if (width == _width)
+        return;
+    _width = width;
+    emit sizeHintChanged(QModelIndex()); // the view lays its cards out again
 }
 
 const QPixmap& PreviewDelegate::_icon(int kind, qreal ratio) const

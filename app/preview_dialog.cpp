@@ -11,6 +11,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QEvent>
 #include <QListView>
 #include <QPushButton>
 #include <QScreen>
@@ -48,7 +49,9 @@ PreviewDialog::PreviewDialog(QWidget* parent) : QDialog(parent)
     _view->setWrapping(true);
     _view->setSelectionMode(QAbstractItemView::SingleSelection);
     _view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    _view->setItemDelegate(new PreviewDelegate(_view));
+    _delegate = new PreviewDelegate(_view);
+    _view->setItemDelegate(_delegate);
+    _view->viewport()->installEventFilter(this);
     _view->setModel(_model);
     layout->addWidget(_view, 1);
 
@@ -83,6 +86,22 @@ PreviewDialog::~PreviewDialog()
     _planner.waitForDone();
     // The view lets go of the model before the pictures' readers stop.
     _view->setModel(nullptr);
+}
+
+bool PreviewDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == _view->viewport() && event->type() == QEvent::Resize)
+        _fit_cards();
+    return QDialog::eventFilter(watched, event);
+}
+
+// As many cards to a row as fit, each widened to share what is left over.
+void PreviewDialog::_fit_cards()
+{
+    const int gap = 2 * _view->spacing();
+    const int room = _view->viewport()->width() - gap;
+    const int columns = std::max(1, room / (PreviewDelegate::CARD_WIDTH + gap));
+    _delegate->set_card_width(room / columns - gap);
 }
 
 void PreviewDialog::set_action(const QString& text)

@@ -12,6 +12,7 @@
 #include <memory>
 
 class CameraPanel;
+class PreviewDelegate;
 class PreviewModel;
 class QLabel;
 class QListView;
@@ -43,8 +44,12 @@ signals:
     // The cards show the order for the shifts as they are now.
     void order_shown();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void _refresh();
+    void _fit_cards();
 
     // Plans of a large folder are made here, never on the window's thread.
     QThreadPool _planner;
@@ -56,6 +61,7 @@ private:
     QLabel* _heading = nullptr;
     CameraPanel* _cameras = nullptr;
     QListView* _view = nullptr;
+    PreviewDelegate* _delegate = nullptr;
     QPushButton* _back = nullptr;
     QPushButton* _start = nullptr;
 };

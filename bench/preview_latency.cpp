@@ -9,7 +9,9 @@
 // with a 160×120 EXIF thumbnail and its own capture time, from three cameras.
 // Run it twice, or after reading the folder once, for a warm cache. Each of
 // RUNS (default 5) opens a new preview (so no picture is in memory yet) and
-// prints one line; the medians follow.
+// prints one line; the medians follow. With SORVANE_SHOT=FILE.png the first
+// run also saves a picture of the preview, cameras panel open, one shift set
+// and one entry that is not a shift (run under Xvfb to see real fonts).
 
 #include "bench_io.h"
 #include "preview_dialog.h"
@@ -25,6 +27,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -145,6 +148,25 @@ int waiting_on_screen(QListView* view, int& shown)
     return waiting;
 }
 
+void save_shot(PreviewDialog* dialog, const QString& file)
+{
+    dialog->findChild<QPushButton*>(QStringLiteral("previewCamerasToggle"))->click();
+    QEventLoop shown;
+    QObject::connect(dialog, &PreviewDialog::order_shown, &shown, &QEventLoop::quit);
+    dialog->findChild<QLineEdit*>(QStringLiteral("previewCamerasShift0"))->setText(QStringLiteral("-1:00"));
+    shown.exec();
+    dialog->findChild<QLineEdit*>(QStringLiteral("previewCamerasShift1"))->setText(QStringLiteral("an hour"));
+    dialog->view()->setFocus();
+    dialog->view()->setCurrentIndex(dialog->model()->index(1, 0));
+    QEventLoop settle;
+    QTimer::singleShot(1500, &settle, &QEventLoop::quit);
+    settle.exec();
+    dialog->grab().save(file);
+    for (QLineEdit* entry : dialog->findChildren<QLineEdit*>())
+        entry->clear();
+    dialog->findChild<QPushButton*>(QStringLiteral("previewCamerasToggle"))->click();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -213,6 +235,8 @@ int main(int argc, char** argv)
         settle.exec();
         load_p99.push_back(ticker.p99());
         first_ms.push_back(first_screen);
+        if (run == 0 && !qEnvironmentVariableIsEmpty("SORVANE_SHOT"))
+            save_shot(dialog, qEnvironmentVariable("SORVANE_SHOT"));
         plan_ms.push_back(order_ms);
 
         // Scrolling: 60 frames a second, 90 px a frame, down through the list
