@@ -32,7 +32,10 @@
 #include <exiv2/exiv2.hpp>
 #pragma GCC diagnostic pop
 
+#include <libheif/heif.h>
+
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
@@ -78,6 +81,42 @@ void photo_with_thumbnail(const Path& path, int orientation)
     image->setExifData(exif);
     image->writeMetadata();
 #pragma GCC diagnostic pop
+}
+
+// A red HEIC of 256×192 with a 64×48 thumbnail image, through libheif's own
+// encoder; false when this libheif has no HEVC encoder.
+bool heic_with_thumbnail(const Path& path)
+{
+    heif_context* ctx = heif_context_alloc();
+    heif_encoder* encoder = nullptr;
+    if (heif_context_get_encoder_for_format(ctx, heif_compression_HEVC, &encoder).code != heif_error_Ok) {
+        heif_context_free(ctx);
+        return false;
+    }
+    heif_image* image = nullptr;
+    heif_image_create(256, 192, heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image);
+    heif_image_add_plane(image, heif_channel_interleaved, 256, 192, 8);
+    int stride = 0;
+    uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < 256; ++x) {
+            plane[y * stride + 3 * x] = 0xE0;
+            plane[y * stride + 3 * x + 1] = 0x20;
+            plane[y * stride + 3 * x + 2] = 0x20;
+        }
+    heif_image_handle* primary = nullptr;
+    heif_image_handle* thumb = nullptr;
+    bool made = heif_context_encode_image(ctx, image, encoder, nullptr, &primary).code == heif_error_Ok
+        && heif_context_encode_thumbnail(ctx, image, primary, encoder, nullptr, 64, &thumb).code == heif_error_Ok
+        && heif_context_write_to_file(ctx, path.c_str()).code == heif_error_Ok;
+    if (thumb)
+        heif_image_handle_release(thumb);
+    if (primary)
+        heif_image_handle_release(primary);
+    heif_image_release(image);
+    heif_encoder_release(encoder);
+    heif_context_free(ctx);
+    return made;
 }
 
 bool bluish(const QImage& image)
@@ -142,6 +181,7 @@ private slots:
     void cameraPanelByKeyboard();
     void previewByKeyboard();
     void fitsTheScreen();
+    void cameraMarksStandOut();
 };
 
 void TestPreview::thumbnailSources_data()
@@ -152,6 +192,7 @@ void TestPreview::thumbnailSources_data()
     QTest::newRow("EXIF thumbnail") << "exif" << int(thumbnails::Source::exif) << QSize(32, 24);
     QTest::newRow("EXIF thumbnail, camera held upright") << "exif6" << int(thumbnails::Source::exif) << QSize(24, 32);
     QTest::newRow("JPEG without one") << "plain" << int(thumbnails::Source::scaled_decode) << QSize(128, 96);
+    QTest::newRow("HEIC thumbnail") << "heic" << int(thumbnails::Source::heif) << QSize(64, 48);
     QTest::newRow("damaged") << "damaged" << int(thumbnails::Source::none) << QSize(0, 0);
     QTest::newRow("movie") << "movie" << int(thumbnails::Source::none) << QSize(0, 0);
     QTest::newRow("raw without one") << "raw" << int(thumbnails::Source::none) << QSize(0, 0);
@@ -172,6 +213,10 @@ void TestPreview::thumbnailSources()
     } else if (kind == QStringLiteral("damaged")) {
         photo_with_thumbnail(file, 1);
         fs::resize_file(file, 300); // the thumbnail cut off
+    } else if (kind == QStringLiteral("heic")) {
+        file = scratch.path / "a.heic";
+        if (!heic_with_thumbnail(file))
+            QSKIP("this libheif cannot write HEIC");
     } else if (kind == QStringLiteral("movie")) {
         file = scratch.path / "clip.mov";
         fs::copy_file(CAMERA / "QuickTime.mov", file);
@@ -185,6 +230,8 @@ void TestPreview::thumbnailSources()
     QCOMPARE(image.size(), size);
     if (from == thumbnails::Source::exif)
         QVERIFY(bluish(image)); // the thumbnail, not the photo
+    if (from == thumbnails::Source::heif) // the small image, decoded, never the 256×192 one scaled down
+        QVERIFY(image.pixelColor(32, 24).red() > 180);
     if (kind == QStringLiteral("movie"))
         QCOMPARE(thumbnails::kind_of(file), thumbnails::Kind::video);
     if (kind == QStringLiteral("raw"))
@@ -448,6 +495,28 @@ void TestPreview::fitsTheScreen()
         QVERIFY(button->height() >= button->minimumSizeHint().height());
     }
     QVERIFY(dialog.view()->height() >= 100); // room for at least a row of cards
+}
+
+// Each camera's mark is a graphic that tells blocks apart: 3:1 against the
+// white card, distinct from every other mark, and grey for files of no camera.
+void TestPreview::cameraMarksStandOut()
+{
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const std::vector<QColor>& marks = preview_colours::palette();
+    QVERIFY(marks.size() >= 6);
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        QVERIFY2((1.05) / (luminance(marks[i]) + 0.05) >= 3.0, qPrintable(marks[i].name()));
+        for (std::size_t j = 0; j < i; ++j)
+            QVERIFY(marks[i] != marks[j]);
+    }
+    const QHash<QString, QColor> given = preview_colours::assign(
+        {QStringLiteral("A"), cameras::OTHER_FILES, QStringLiteral("B")});
+    QCOMPARE(given.value(QStringLiteral("A")), marks[0]);
+    QCOMPARE(given.value(QStringLiteral("B")), marks[1]); // "Other files" takes no colour of a camera
+    QCOMPARE(given.value(cameras::OTHER_FILES), preview_colours::other());
 }
 
 QTEST_MAIN(TestPreview)
