@@ -20,6 +20,24 @@ using ui_bits::pointing_button;
 
 namespace {
 
+// Draws the list with the sheet's item rules. The list highlights the item
+// under the pointer; the chosen one is set in bold, so the two never look alike.
+class ChosenInBold : public QStyledItemDelegate {
+public:
+    explicit ChosenInBold(QComboBox* combo) : QStyledItemDelegate(combo), m_combo(combo) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.row() == m_combo->currentIndex())
+            option->font.setBold(true);
+    }
+
+private:
+    QComboBox* m_combo;
+};
+
 const QString TOGGLE_CLOSED = QStringLiteral("▸  Naming options");
 const QString TOGGLE_OPEN = QStringLiteral("▾  Naming options");
 const QString NAMING_DESCRIPTION = QStringLiteral("The new name of each photo, after its number");
@@ -136,7 +154,7 @@ QWidget* ChoicesPanel::_build_options()
     _name_style->setAccessibleDescription(NAMING_DESCRIPTION);
     // The default delegate draws the list like a menu and ignores the style
     // sheet's item rules, so nothing showed as highlighted.
-    _name_style->setItemDelegate(new QStyledItemDelegate(_name_style));
+    _name_style->setItemDelegate(new ChosenInBold(_name_style));
     row->addWidget(_name_style);
     row->addStretch();
     panel_layout->addLayout(row);

@@ -5,6 +5,12 @@
 #include "ui_bits.h"
 
 #include <QHBoxLayout>
+#include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,6 +23,9 @@ using ui_bits::pointing_button;
 namespace {
 
 constexpr int LONGEST_NAME = 300; // pixels of a folder name quoted in a sentence
+// Problem lines shown before the list scrolls; fewer on a small or highly scaled screen.
+constexpr int MOST_LINES_SHOWN = 8;
+constexpr int MOST_LINES_SHOWN_COMPACT = 4;
 
 bool exists(const std::optional<Path>& path)
 {
@@ -60,6 +69,13 @@ DonePage::DonePage(QWidget* parent) : QWidget(parent)
     _body->setWordWrap(true);
     layout->addWidget(_body);
 
+    // What to do about the problems, one line per cause; the list below keeps the system's words.
+    _causes = named_label(QString(), QStringLiteral("problemCauses"));
+    _causes->setTextFormat(Qt::PlainText);
+    _causes->setWordWrap(true);
+    _causes->hide();
+    layout->addWidget(_causes);
+
     // Every problem line, on the page itself: it scrolls, and the lines can be
     // selected and copied into a message to someone who can help.
     _problems = new QPlainTextEdit;
@@ -70,8 +86,6 @@ DonePage::DonePage(QWidget* parent) : QWidget(parent)
     _problems->setTabChangesFocus(true);
     _problems->setFocusPolicy(Qt::StrongFocus);
     _problems->setAccessibleName(QStringLiteral("Problems"));
-    _problems->setMinimumHeight(60);
-    _problems->setMaximumHeight(170);
     _problems->hide();
     layout->addWidget(_problems);
     layout->addSpacing(4);
@@ -95,6 +109,11 @@ DonePage::DonePage(QWidget* parent) : QWidget(parent)
     buttons->addWidget(_retry);
     buttons->addWidget(_again);
     layout->addLayout(buttons);
+    // What went wrong is read before the ways on.
+    QWidget::setTabOrder(_problems, _open);
+    QWidget::setTabOrder(_open, _undo);
+    QWidget::setTabOrder(_undo, _retry);
+    QWidget::setTabOrder(_retry, _again);
     layout->addStretch(1);
 }
 
@@ -102,6 +121,7 @@ void DonePage::set_compact(bool compact)
 {
     if (compact)
         layout()->setContentsMargins(16, 12, 16, 12);
+    _most_lines = compact ? MOST_LINES_SHOWN_COMPACT : MOST_LINES_SHOWN;
 }
 
 void DonePage::show_outcome(const worker::Outcome& outcome, const std::optional<Path>& loaded,
@@ -130,12 +150,17 @@ void DonePage::show_outcome(const worker::Outcome& outcome, const std::optional<
                                                                           : QStringLiteral("nothing"));
     repolish(_tick);
     _tick->setAccessibleName(all ? QStringLiteral("Done") : QStringLiteral("Attention"));
-    _headline->setText(told.headline);
+    _headline->setText(ui_bits::last_words_together(told.headline));
+    _headline->setAccessibleName(told.headline); // read as written, not with the layout's no-break space
     _body->setText(told.body);
     _body->setToolTip(outcome.destination ? paths::to_qstring(*outcome.destination) : QString());
 
-    _problems->setPlainText(outcome.problems.join(QLatin1Char('\n')));
+    _causes->setText(texts::problem_causes(outcome.problems, facts.renamed ? texts::Doing::renaming
+                                                                           : texts::Doing::copying));
+    _causes->setVisible(facts.problems > 0);
+    _problems->setPlainText(problems::lines(outcome.problems).join(QLatin1Char('\n')));
     _problems->setVisible(facts.problems > 0);
+    _fit_problems(facts.problems);
     _problems->setAccessibleDescription(
         texts::count_of(facts.problems, QStringLiteral("problem"), QStringLiteral("problems"))
         + QStringLiteral(", one per line"));
@@ -167,8 +192,36 @@ QPushButton* DonePage::_default_button() const
     return _open->isHidden() ? _again : _open;
 }
 
+// As tall as its lines, up to _most_lines; more lines scroll.
+void DonePage::_fit_problems(int lines)
+{
+    _problems->ensurePolished();
+    const int shown = std::clamp(lines, 1, _most_lines);
+    // A line as the list lays it out, which is a little more than the font's line spacing.
+    const QTextDocument* document = _problems->document();
+    const qreal line = std::max<qreal>(document->documentLayout()->blockBoundingRect(document->firstBlock()).height(),
+                                       _problems->fontMetrics().lineSpacing());
+    const int text = int(std::ceil(shown * line + 2 * document->documentMargin())) + 1;
+    // Long lines do not wrap: room for the scroll bar when the widest one is wider than the list.
+    int widest = 0;
+    const QStringList texts = _problems->toPlainText().split(QLatin1Char('\n'));
+    for (const QString& line : texts)
+        widest = std::max(widest, _problems->fontMetrics().horizontalAdvance(line));
+    const int room = _problems->width() - 2 * _problems->frameWidth()
+        - 2 * int(std::ceil(_problems->document()->documentMargin()));
+    const int bar = widest > room ? _problems->horizontalScrollBar()->sizeHint().height() : 0;
+    // The frame width holds the sheet's border and padding.
+    _problems->setFixedHeight(2 * _problems->frameWidth() + text + bar);
+}
+
 void DonePage::focus_default()
 {
+    // Where something went wrong, the list of it comes first; Enter still
+    // presses the default button.
+    if (!_problems->isHidden()) {
+        _problems->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     _default_button()->setFocus(Qt::OtherFocusReason);
 }
 

@@ -40,14 +40,17 @@ signals:
 
 private:
     QPushButton* _default_button() const;
+    void _fit_problems(int lines);
 
     QLabel* _tick = nullptr;
     QLabel* _headline = nullptr;
     QLabel* _body = nullptr;
+    QLabel* _causes = nullptr;
     QPlainTextEdit* _problems = nullptr;
     QPushButton* _open = nullptr;
     QPushButton* _undo = nullptr;
     QPushButton* _again = nullptr;
     QPushButton* _retry = nullptr;
+    int _most_lines = 8; // problem lines shown before the list scrolls
     bool _nothing_done = false; // nothing changed: no folder worth opening first
 };

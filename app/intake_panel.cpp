@@ -166,6 +166,11 @@ void IntakePanel::set_look(Look look, bool loaded)
     layout()->setContentsMargins(24, loaded ? 14 : 20, 24, loaded ? 14 : 20);
 }
 
+void IntakePanel::set_count(int media)
+{
+    _folder_count->setText(texts::media_count(media));
+}
+
 void IntakePanel::show_folder(const scanner::FolderReport& r)
 {
     _empty_view->hide();

@@ -28,6 +28,8 @@ public:
     void show_empty();
     // A folder to put right first: its nested-folder question waits.
     void hide_question();
+    // The count under the folder's name, when it knows more than the report.
+    void set_count(int media);
     // The answer to the nested-folder question: every folder, or the top one only.
     bool include_subfolders() const;
     void focus_chooser();

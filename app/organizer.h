@@ -6,6 +6,7 @@
 #include "clock_shift.h"
 #include "localdatetime.h"
 #include "paths.h"
+#include "problems.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -103,7 +104,7 @@ struct RunResult {
     bool renamed_in_place = false;
     bool undo_written = false; // the folder's undo record is on disk and durable
     bool no_record = false;    // an undo found no usable record: nothing to put back, NO_RECORD its one problem
-    QStringList problems;
+    problems::List problems;
     // Companion files copied or renamed with their items (for an undo: put
     // back, also counted in `processed`). A companion that fails has a
     // problem line but is no skipped item.

@@ -268,12 +268,12 @@ Path copy_folder_for(const Path& source_folder)
 
 // ---- applying a plan
 
-static QString _problem_line(const Path& file, const FileError& error)
+static problems::Problem _problem_line(const Path& file, const FileError& error)
 {
-    return paths::name(file) + QStringLiteral(": ") + error.error_text();
+    return problems::file(paths::name(file), error.error_text(), error.code());
 }
 
-static QString _problem_line(const Item& item, const FileError& error)
+static problems::Problem _problem_line(const Item& item, const FileError& error)
 {
     return _problem_line(item.source, error);
 }
@@ -307,8 +307,9 @@ void flush_copies(const Path& destination, RunResult& result)
     if (result.processed == 0)
         return;
     if (const int code = platform_fs::sync_file_system(destination))
-        result.problems << paths::name(destination)
-                + QStringLiteral(": the copies could not be flushed to the disk (%1)").arg(_system_message(code));
+        result.problems << problems::folder(
+            paths::name(destination),
+            QStringLiteral("the copies could not be flushed to the disk (%1)").arg(_system_message(code)), code);
 }
 
 RunResult apply_copy(const Plan& items, const Path& destination, bool fix_dates, const ProgressFn& on_progress,
@@ -413,9 +414,9 @@ journal::Identity _check_source(const Path& source)
     return id;
 }
 
-QString _folder_line(const Path& folder, const QString& reason)
+problems::Problem _folder_line(const Path& folder, const QString& reason, int code = 0)
 {
-    return paths::name(folder) + QStringLiteral(": ") + reason;
+    return problems::folder(paths::name(folder), reason, code);
 }
 
 // Adds one file to the journal and to the files to move. A source that is no
@@ -528,8 +529,8 @@ bool _finish_file(const StagedItem& s, bool to_new_name, const Path& folder, con
         platform_fs::Status st;
         if (platform_fs::status(temporary, false, st) == 0)
             undo.push_back(UndoEntry{paths::exact_name(temporary), paths::exact_name(source), mtime});
-        result.problems << paths::name(temporary) + QStringLiteral(": ")
-                + (failure ? failure->error_text() : error.error_text());
+        const FileError& why = failure ? *failure : error;
+        result.problems << problems::file(paths::name(temporary), why.error_text(), why.code());
         return false;
     }
     if (failure)
@@ -545,7 +546,7 @@ void _close_run(const Path& folder, const std::vector<UndoEntry>& undo, const QS
     if (!undo.empty()) {
         if (const int code = write_undo_record(folder, undo, token, earlier)) {
             result.problems << _folder_line(
-                folder, QStringLiteral("the undo record could not be written (%1)").arg(_system_message(code)));
+                folder, QStringLiteral("the undo record could not be written (%1)").arg(_system_message(code)), code);
             return;
         }
         result.undo_written = true;
@@ -554,7 +555,7 @@ void _close_run(const Path& folder, const std::vector<UndoEntry>& undo, const QS
     if (const int code = journal::remove(folder)) {
         result.undo_written = false; // the folder now shows as interrupted, and is recovered as a whole
         result.problems << _folder_line(
-            folder, QStringLiteral("the run's journal could not be removed (%1)").arg(_system_message(code)));
+            folder, QStringLiteral("the run's journal could not be removed (%1)").arg(_system_message(code)), code);
     }
 }
 
@@ -565,12 +566,12 @@ RunResult apply_rename_in_place(const Plan& items, const Path& folder, bool fix_
     RunResult result;
     result.renamed_in_place = true;
     result.destination = folder;
-    const auto refuse = [&](const QString& reason) {
+    const auto refuse = [&](const QString& reason, int code = 0) {
         RunResult refused;
         refused.renamed_in_place = true;
         refused.destination = folder;
         refused.skipped = int(items.size());
-        refused.problems << _folder_line(folder, reason);
+        refused.problems << _folder_line(folder, reason, code);
         return refused;
     };
     // Held to the end: recovery and a second run can tell this run is alive.
@@ -587,7 +588,7 @@ RunResult apply_rename_in_place(const Plan& items, const Path& folder, bool fix_
     if (code && has_interrupted_run(folder))
         return refuse(ANOTHER_RUN_REASON); // another run, whose lock this system does not show, got there first
     if (code)
-        return refuse(_system_message(code));
+        return refuse(_system_message(code), code);
     platform_fs::stop_point("journal-written");
 
     std::vector<UndoEntry> undo;

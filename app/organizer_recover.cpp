@@ -211,9 +211,9 @@ QString _text(const Path::string_type& name)
     return paths::to_qstring(Path(name));
 }
 
-QString _line(const Path::string_type& name, int code)
+problems::Problem _line(const Path::string_type& name, int code)
 {
-    return _text(name) + QStringLiteral(": ") + _system_message(code);
+    return problems::file(_text(name), _system_message(code), code);
 }
 
 // Whether the folder's record is the one the journal's run wrote (each of its
@@ -278,7 +278,7 @@ void _restore_times(const std::vector<Found>& found, const Path& folder, RunResu
             if (e.created != 0.0 && now.created != e.created)
                 _set_creation_time(path, e.created);
         } catch (const FileError& error) {
-            result.problems << _text(e.old_name) + QStringLiteral(": ") + error.error_text();
+            result.problems << problems::file(_text(e.old_name), error.error_text(), error.code());
         }
     }
 }
@@ -326,10 +326,10 @@ bool _report_unplaced(const std::vector<Found>& found, RunResult& result)
     for (const Found& f : found) {
         if (f.where == Where::unsure) {
             const Path::string_type& name = _name(*f.entry, f.unsure_at);
-            result.problems << _text(name) + QStringLiteral(": ") + NOT_THE_FILE_REASON;
+            result.problems << problems::file(_text(name), NOT_THE_FILE_REASON);
         } else if (f.blocked) {
-            result.problems << _text(_name(*f.entry, f.where)) + QStringLiteral(": ")
-                    + TAKEN_REASON.arg(_text(f.entry->old_name));
+            result.problems << problems::file(_text(_name(*f.entry, f.where)),
+                                              TAKEN_REASON.arg(_text(f.entry->old_name)));
         } else {
             continue;
         }
@@ -349,7 +349,7 @@ RunResult recover(const Path& folder, const ProgressFn& on_progress)
     result.destination = folder;
     platform_fs::FolderLock lock;
     if (lock.acquire(folder) == platform_fs::LOCK_BUSY) {
-        result.problems << paths::name(folder) + QStringLiteral(": ") + ANOTHER_RUN_REASON;
+        result.problems << problems::folder(paths::name(folder), ANOTHER_RUN_REASON);
         return result;
     }
     platform_fs::Head head;
@@ -359,16 +359,17 @@ RunResult recover(const Path& folder, const ProgressFn& on_progress)
         // files move only once the journal is in place, so none has.
         _remove_stray_journals(folder, true);
         if (const int code = journal::remove(folder))
-            result.problems << paths::name(folder) + QStringLiteral(": ") + _system_message(code);
+            result.problems << problems::folder(paths::name(folder), _system_message(code), code);
         return result;
     }
     const std::optional<journal::Contents> contents = journal::read(folder);
     if (!contents) {
-        result.problems << paths::name(folder) + QStringLiteral(": the record of the interrupted run cannot be read");
+        result.problems << problems::folder(paths::name(folder),
+                                           QStringLiteral("the record of the interrupted run cannot be read"));
         return result;
     }
     if (!contents->fault.isEmpty()) {
-        result.problems << paths::name(folder) + QStringLiteral(": ") + UNSOUND_JOURNAL_REASON.arg(contents->fault);
+        result.problems << problems::folder(paths::name(folder), UNSOUND_JOURNAL_REASON.arg(contents->fault));
         return result;
     }
     std::vector<Found> found;
@@ -387,7 +388,7 @@ RunResult recover(const Path& folder, const ProgressFn& on_progress)
     _settle_records(folder, *contents);
     _remove_stray_journals(folder, false);
     if (const int code = journal::remove(folder))
-        result.problems << paths::name(folder) + QStringLiteral(": ") + _system_message(code);
+        result.problems << problems::folder(paths::name(folder), _system_message(code), code);
     return result;
 }
 

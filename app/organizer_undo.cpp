@@ -313,12 +313,13 @@ QString _quoted(const Path& path)
 }
 
 // The problem line of an entry that stays: the file under the name it has now.
-QString _kept_line(const Path& folder, const QString& current, const QString& old_name, int code)
+problems::Problem _kept_line(const Path& folder, const QString& current, const QString& old_name, int code)
 {
-    return _file_error(QStringLiteral("Could not rename %1 to %2")
-                           .arg(_quoted(_in(folder, current)), _quoted(_in(folder, old_name))),
-                       code)
-        .full_text();
+    return problems::whole(_file_error(QStringLiteral("Could not rename %1 to %2")
+                                           .arg(_quoted(_in(folder, current)), _quoted(_in(folder, old_name))),
+                                       code)
+                               .full_text(),
+                           code);
 }
 
 // First pass: every listed file that is there moves to a name no other file
@@ -374,7 +375,7 @@ void _give_back(const Path& folder, const Staged& s, RunResult& result, std::vec
             ++result.companions;
     } catch (const FileError& error) {
         ++result.skipped;
-        result.problems << error.full_text();
+        result.problems << problems::whole(error.full_text(), error.code());
     }
 }
 
@@ -385,16 +386,16 @@ RunResult undo_last_run(const Path& folder, const ProgressFn& on_progress)
     RunResult result;
     platform_fs::FolderLock lock;
     if (lock.acquire(folder) == platform_fs::LOCK_BUSY) {
-        result.problems << paths::name(folder) + QStringLiteral(": ") + ANOTHER_RUN_REASON;
+        result.problems << problems::folder(paths::name(folder), ANOTHER_RUN_REASON);
         return result;
     }
     if (has_interrupted_run(folder)) {
-        result.problems << paths::name(folder) + QStringLiteral(": ") + INTERRUPTED_REASON;
+        result.problems << problems::folder(paths::name(folder), INTERRUPTED_REASON);
         return result;
     }
     const std::optional<QJsonArray> files = _read_undo_record(folder);
     if (!files) {
-        result.problems << NO_RECORD;
+        result.problems << problems::whole(NO_RECORD);
         result.no_record = true;
         return result;
     }
@@ -405,7 +406,7 @@ RunResult undo_last_run(const Path& folder, const ProgressFn& on_progress)
     if (code) {
         // Nothing was touched, and the record stays for a later try.
         result.skipped = int(files->size());
-        result.problems << paths::name(folder) + QStringLiteral(": ") + _system_message(code);
+        result.problems << problems::folder(paths::name(folder), _system_message(code), code);
         result.destination = folder;
         return result;
     }

@@ -902,3 +902,58 @@ void stop_point(const char* point)
 #endif
 
 } // namespace platform_fs
+
+namespace platform_fs {
+
+#ifdef _WIN32
+Fault fault_of(int code)
+{
+    switch (code) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return Fault::disk_full;
+    case ERROR_WRITE_PROTECT:
+        return Fault::read_only;
+    case ERROR_ACCESS_DENIED:
+        return Fault::no_permission;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_USER_MAPPED_FILE:
+        return Fault::in_use;
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return Fault::gone;
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS:
+        return Fault::name_taken;
+    default:
+        return Fault::other;
+    }
+}
+#else
+Fault fault_of(int code)
+{
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+        return Fault::disk_full;
+    case EROFS:
+        return Fault::read_only;
+    case EACCES:
+        return Fault::no_permission;
+    case EPERM: // what an immutable or append-only file answers to a rename
+        return Fault::locked;
+    case EBUSY:
+    case ETXTBSY:
+        return Fault::in_use;
+    case ENOENT:
+        return Fault::gone;
+    case EEXIST:
+        return Fault::name_taken;
+    default:
+        return Fault::other;
+    }
+}
+#endif
+
+} // namespace platform_fs

@@ -166,6 +166,19 @@ private:
     int m_error = 0;
 };
 
+// What an error code means for whoever must put it right, the same on every system.
+enum class Fault {
+    disk_full,     // no space left on the disk
+    read_only,     // the disk or card cannot be written at all
+    no_permission, // the user may not change it
+    locked,        // the file or folder is locked against change (immutable, append-only)
+    in_use,        // another program has it open
+    gone,          // it was moved or deleted meanwhile
+    name_taken,    // the name it was to take is another file's
+    other,
+};
+Fault fault_of(int code);
+
 // Test hook, free when unused: with SORVANE_TEST_STOP="point:count" in the
 // environment, the count-th call with that point stops the process (SIGSTOP),
 // so that a test can kill it, fill its disk or make it read-only right there.

@@ -19,6 +19,8 @@ QString phase_text(workflow::Phase phase)
     switch (phase) {
     case workflow::Phase::reading:
         return QStringLiteral("Reading the date on each photo…");
+    case workflow::Phase::reading_and_copying:
+        return QStringLiteral("Copying, while the dates of the rest are read…");
     case workflow::Phase::ordering:
         return QStringLiteral("Putting your photos in order…");
     case workflow::Phase::finishing:
@@ -52,9 +54,10 @@ ProgressPanel::ProgressPanel(QWidget* parent) : QWidget(parent)
     auto* row = new QHBoxLayout;
     _label = ui_bits::named_label(QStringLiteral("Working…"), QStringLiteral("progressLabel"), "progress");
     _count = ui_bits::named_label(QString(), QStringLiteral("progressCount"));
-    row->addWidget(_label);
-    row->addStretch();
-    row->addWidget(_count);
+    // The label takes the row's room and wraps, for the longer note while a job stops.
+    _label->setWordWrap(true);
+    row->addWidget(_label, 1);
+    row->addWidget(_count, 0, Qt::AlignTop);
     layout->addLayout(row);
     _next = ui_bits::named_label(QString(), QStringLiteral("progressNext"), "progress");
     _next->setTextFormat(Qt::PlainText); // it quotes a folder's name
@@ -70,6 +73,7 @@ void ProgressPanel::restart()
     _show_later.stop();
     _since_shown.invalidate();
     _half = 0;
+    _stopping.reset();
     _bar->setValue(0);
     _count->clear();
 }
@@ -78,6 +82,7 @@ void ProgressPanel::set_phase(workflow::Phase phase)
 {
     switch (phase) {
     case workflow::Phase::reading:
+    case workflow::Phase::reading_and_copying:
         _halves = 2;
         _half = 0;
         break;
@@ -97,11 +102,31 @@ void ProgressPanel::set_phase(workflow::Phase phase)
         _show_later.stop();
         _since_shown.invalidate();
     }
-    const QString shown = phase_text(phase);
-    if (_label->text() != shown) {
-        _label->setText(shown);
-        _bar->setAccessibleDescription(shown);
+    if (phase == workflow::Phase::finishing && _stopping)
+        return; // the note says more
+    _show_label(phase_text(phase));
+}
+
+void ProgressPanel::_show_label(const QString& text)
+{
+    if (_label->text() != text) {
+        _label->setText(text);
+        _bar->setAccessibleDescription(text);
     }
+}
+
+void ProgressPanel::set_stopping(std::optional<texts::Stopping> what)
+{
+    if (what == _stopping)
+        return;
+    _stopping = what;
+    if (_stopping)
+        _show_label(stopping_note());
+}
+
+QString ProgressPanel::stopping_note() const
+{
+    return _stopping ? texts::stopping_note(*_stopping, _done, _total) : QString();
 }
 
 // The count changes with every file. A label sized to its text would ask every
@@ -150,6 +175,8 @@ void ProgressPanel::_show_pending()
     if (_total != _count_fitted_for)
         _fit_count(_total);
     _count->setText(texts::progress_count(_done, _total));
+    if (_stopping)
+        _show_label(stopping_note());
     const int half = std::max(_total, 1);
     _bar->setMaximum(half * _halves);
     _bar->setValue(half * _half + std::min(_done, _total));

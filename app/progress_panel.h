@@ -4,6 +4,7 @@
 // far it is, and the folder waiting behind it.
 
 #include "scanner.h"
+#include "texts.h"
 #include "workflow.h"
 
 #include <QElapsedTimer>
@@ -29,6 +30,10 @@ public:
     void show_next(const scanner::FolderReport* next);
     // Where the focus goes when a job starts, so that a screen reader follows it.
     void focus_bar();
+    // The window was closed: the label says what the job does until it stops
+    // and what it leaves (empty: closing was called off).
+    void set_stopping(std::optional<texts::Stopping> what);
+    QString stopping_note() const;
 
     // The shortest time between two shown values.
     static constexpr int SHOW_EVERY_MS = 200;
@@ -36,6 +41,7 @@ public:
 private:
     void _fit_count(int total);
     void _show_pending();
+    void _show_label(const QString& text);
 
     QProgressBar* _bar = nullptr;
     QLabel* _label = nullptr;
@@ -47,6 +53,7 @@ private:
     int _halves = 1;
     int _half = 0; // the one in progress
     int _done = 0, _total = 0; // the latest value, shown or not
+    std::optional<texts::Stopping> _stopping;
     QElapsedTimer _since_shown; // invalid until a phase's first value is shown
     QTimer _show_later;
 };

@@ -2,6 +2,8 @@
 #include "texts.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <vector>
 
 namespace texts {
 
@@ -91,11 +93,145 @@ QString no_media(const QString& folder)
         .arg(folder);
 }
 
-QString run_failed(const QString& detail)
+namespace {
+
+using problems::Fault;
+using problems::Problem;
+
+const QString CLOSE_PROGRAMS = QStringLiteral("Close any programs using these photos and try again.");
+
+// What the user can do about a fault, for what the job was doing.
+QString next_step(Fault fault, Doing doing)
 {
-    return QStringLiteral("Something stopped the app part-way through:\n\n%1\n\n"
-                          "Nothing has been deleted. Close any programs using these photos and try again.")
-        .arg(detail);
+    switch (fault) {
+    case Fault::disk_full:
+        return doing == Doing::copying ? QStringLiteral("Free as much space on the disk as the photos take, "
+                                                        "then try again.")
+                                       : QStringLiteral("Free some space on the disk, then try again.");
+    case Fault::read_only:
+        return QStringLiteral("Slide a memory card’s lock switch off, or copy the folder to a disk you can write to, "
+                              "then try again.");
+    case Fault::no_permission:
+    case Fault::locked:
+        // A copy only reads the photos: what it may not change is the folder beside them.
+        if (doing == Doing::copying)
+            return QStringLiteral("The copies cannot be written next to the folder: rename the photos where "
+                                  "they are instead, or move the folder somewhere you can write to.");
+        return fault == Fault::locked
+                   ? QStringLiteral("Unlock the files or the folder (in their properties, or ask whoever locked "
+                                    "them), then try again.")
+                   : QStringLiteral("Ask for permission to change this folder, or copy it somewhere of your own "
+                                    "and try there.");
+    case Fault::in_use:
+        return CLOSE_PROGRAMS;
+    case Fault::gone:
+        return QStringLiteral("They were moved or deleted meanwhile: load the folder again to see what is there now.");
+    case Fault::name_taken:
+        return QStringLiteral("Another file took the name meanwhile: load the folder again and try again.");
+    case Fault::other:
+        break;
+    }
+    return doing == Doing::putting_back ? QStringLiteral("The system’s own words are below.")
+                                        : QStringLiteral("The system’s own words are in the list.");
+}
+
+QString cause_name(Fault fault)
+{
+    switch (fault) {
+    case Fault::disk_full:
+        return QStringLiteral("No space left on the disk");
+    case Fault::read_only:
+        return QStringLiteral("The disk cannot be written to");
+    case Fault::no_permission:
+        return QStringLiteral("No permission to change them");
+    case Fault::locked:
+        return QStringLiteral("Locked against changes");
+    case Fault::in_use:
+        return QStringLiteral("Open in another program");
+    case Fault::gone:
+        return QStringLiteral("No longer there");
+    case Fault::name_taken:
+        return QStringLiteral("The new name was taken");
+    case Fault::other:
+        break;
+    }
+    return QStringLiteral("Something else went wrong");
+}
+
+QString not_done(int n, const QString& noun_one, const QString& noun_many, Doing doing)
+{
+    const QString verb = doing == Doing::copying    ? QStringLiteral("copied")
+                         : doing == Doing::renaming ? QStringLiteral("renamed")
+                                                    : QStringLiteral("put back");
+    return QStringLiteral("%1 %2 not %3")
+        .arg(count_of(n, noun_one, noun_many), n == 1 ? QStringLiteral("was") : QStringLiteral("were"), verb);
+}
+
+} // namespace
+
+QString run_failed(const problems::Problem& problem, Doing doing)
+{
+    const QString way_out = problem.fault == Fault::other ? CLOSE_PROGRAMS : next_step(problem.fault, doing);
+    return QStringLiteral("Something stopped the app part-way through:\n\n%1\n\nNothing has been deleted. %2")
+        .arg(problem.line(), way_out);
+}
+
+QString stopping_note(Stopping what, int done, int total)
+{
+    switch (what) {
+    case Stopping::reading:
+        return QStringLiteral("Stopping: only dates were read so far, so nothing has changed.");
+    case Stopping::copying:
+        return QStringLiteral("Stopping after the folder being copied: the copies so far stay in the new folder; "
+                              "your originals are untouched.");
+    case Stopping::renaming:
+        return QStringLiteral("Renaming %1… the rest will keep their names; you can undo this later.")
+            .arg(progress_count(done, total));
+    case Stopping::putting_back:
+        break;
+    }
+    return QStringLiteral("Putting names back, %1… the rest keep the names the run gave them.")
+        .arg(progress_count(done, total));
+}
+
+QString stop_question(const QString& note)
+{
+    return QStringLiteral("%1\n\nStop at the next safe point and close the window? No name is lost: the folder in "
+                          "hand is finished first.")
+        .arg(note);
+}
+
+QString problem_causes(const problems::List& list, Doing doing)
+{
+    struct Count {
+        Fault fault;
+        int files = 0;
+        int folders = 0;
+    };
+    std::vector<Count> counts;
+    for (const Problem& p : list) {
+        auto at = std::find_if(counts.begin(), counts.end(), [&](const Count& c) { return c.fault == p.fault; });
+        if (at == counts.end())
+            at = counts.insert(counts.end(), Count{p.fault});
+        (p.about == Problem::About::folder ? at->folders : at->files) += 1;
+    }
+    // The cause that hit most first; "something else" always last.
+    std::stable_sort(counts.begin(), counts.end(), [](const Count& a, const Count& b) {
+        if ((a.fault == Fault::other) != (b.fault == Fault::other))
+            return b.fault == Fault::other;
+        return a.files + a.folders > b.files + b.folders;
+    });
+    QStringList lines;
+    for (const Count& c : counts) {
+        QStringList what;
+        if (c.files > 0)
+            what << not_done(c.files, QStringLiteral("photo"), QStringLiteral("photos"), doing);
+        if (c.folders > 0)
+            what << not_done(c.folders, QStringLiteral("folder"), QStringLiteral("folders"), doing);
+        lines << QStringLiteral("%1: %2. %3").arg(cause_name(c.fault), what.join(QStringLiteral(", and ")),
+                                                  next_step(c.fault, doing));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 namespace {
@@ -214,19 +350,19 @@ QString recovery_notice(int folders, const QString& first, int files, const QStr
     return text;
 }
 
-QString recovery_report(int put_back, const QStringList& problems)
+QString recovery_report(int put_back, const problems::List& problems)
 {
     if (problems.isEmpty())
         return QStringLiteral("Every name is back: %1 photos have the names they had before.").arg(count_text(put_back));
-    return QStringLiteral("%1 photos have their names back, but some could not be moved:\n\n%2\n\n"
-                          "Close any programs using these photos and try again.")
-        .arg(count_text(put_back), problems.mid(0, PROBLEM_LINES_SHOWN).join(QLatin1Char('\n')));
+    return QStringLiteral("%1 photos have their names back, but some could not be moved:\n\n%2\n\n%3")
+        .arg(count_text(put_back), problem_causes(problems, Doing::putting_back),
+             problems::lines(problems.mid(0, PROBLEM_LINES_SHOWN)).join(QLatin1Char('\n')));
 }
 
 QString undo_report(const std::vector<UndoFolder>& folders)
 {
     QStringList lines;
-    QStringList reasons;
+    problems::List reasons;
     int total = 0;
     int companions = 0;
     bool any_skipped = false;
@@ -258,7 +394,8 @@ QString undo_report(const std::vector<UndoFolder>& folders)
     if (folders.size() > 1 || any_skipped)
         text += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
     if (!reasons.isEmpty())
-        text += QStringLiteral("\n\n") + reasons.join(QLatin1Char('\n'));
+        text += QStringLiteral("\n\n") + problem_causes(reasons, Doing::putting_back) + QStringLiteral("\n\n")
+            + problems::lines(reasons).join(QLatin1Char('\n'));
     return text;
 }
 

@@ -3,6 +3,8 @@
 // The window's sentences that count or explain, as pure functions of plain
 // values: no widget, no file system. Translations will be made here.
 
+#include "problems.h"
+
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -36,7 +38,22 @@ QString place_hint(const QString& folder);
 QString next_folder(const QString& name, int media);
 // A folder without photos or videos, and a job stopped by an error.
 QString no_media(const QString& folder);
-QString run_failed(const QString& detail);
+// What a job was doing when something went wrong: the way out depends on it.
+enum class Doing { copying, renaming, putting_back };
+// `problem` said what stopped the job; the last sentence says what to do about it.
+QString run_failed(const problems::Problem& problem, Doing doing);
+// What a job closed by the user is doing until its next safe point, and what
+// it will leave: "Renaming 3,120 of 10,000… the rest will keep their names;
+// you can undo this later." `done` of `total` files so far, where it counts.
+enum class Stopping { reading, copying, renaming, putting_back };
+QString stopping_note(Stopping what, int done, int total);
+// The question when the window is closed again while its job stops.
+QString stop_question(const QString& note);
+
+// The problems grouped by what the user can do about them, the cause that hit
+// most files first, one line each: "No space left on the disk: 26 photos
+// were not copied. Free some space on the disk, then try again."
+QString problem_causes(const problems::List& list, Doing doing);
 
 // How a run ended: every photo done, some of them, or none.
 enum class Ending { all, partial, nothing };
@@ -65,7 +82,7 @@ RunText run_outcome(const RunFacts& facts);
 // its names (0: not known); `left` the files the last try could not put back.
 QString recovery_notice(int folders, const QString& first, int files, const QStringList& left);
 // What a recovery did: `put_back` photos named again, `problems` what could not be.
-QString recovery_report(int put_back, const QStringList& problems);
+QString recovery_report(int put_back, const problems::List& problems);
 
 // One folder's part of an undo, as the report tells it.
 struct UndoFolder {
@@ -73,7 +90,7 @@ struct UndoFolder {
     int photos = 0;      // put back, companions not counted
     int companions = 0;  // put back with their photos
     int skipped = 0;     // could not be put back
-    QStringList reasons; // why, in the system's words; a folder without a record has none
+    problems::List reasons; // why; a folder without a record has none
 };
 // The report after an undo; `folders` in the order the run renamed them.
 QString undo_report(const std::vector<UndoFolder>& folders);

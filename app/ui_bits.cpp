@@ -56,4 +56,13 @@ void bring_into_view(QWidget* widget)
     }
 }
 
+QString last_words_together(const QString& text)
+{
+    QString out = text;
+    const qsizetype space = out.lastIndexOf(QLatin1Char(' '));
+    if (space > 0)
+        out[space] = QChar(0x00A0);
+    return out;
+}
+
 } // namespace ui_bits

@@ -23,5 +23,8 @@ QLabel* named_label(const QString& text, const QString& object_name, const char*
 QPushButton* pointing_button(const QString& text, const QString& object_name, const char* kind = nullptr);
 // Scrolls the page a widget sits on, if it scrolls, until the widget is in view.
 void bring_into_view(QWidget* widget);
+// The text with a no-break space before its last word, so that wrapping
+// never leaves that word alone on a line.
+QString last_words_together(const QString& text);
 
 } // namespace ui_bits

@@ -166,6 +166,10 @@ void MainWindow::_connect_flow()
     using workflow::Workflow;
     connect(_flow.get(), &Workflow::phase_changed, _progress, &ProgressPanel::set_phase);
     connect(_flow.get(), &Workflow::progress, _progress, &ProgressPanel::set_progress);
+    connect(_flow.get(), &Workflow::progress, this, [this] {
+        if (_flow->closing())
+            _progress->set_stopping(_stopping_kind());
+    });
     connect(_flow.get(), &Workflow::failed, this, &MainWindow::_failed);
     connect(_flow.get(), &Workflow::finished, this, &MainWindow::_finished);
     connect(_flow.get(), &Workflow::put_back, this, &MainWindow::_put_back);
@@ -206,11 +210,33 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
 }
 
+std::optional<texts::Stopping> MainWindow::_stopping_kind() const
+{
+    const std::optional<workflow::Phase> phase = _flow->job_phase();
+    if (!phase)
+        return std::nullopt;
+    switch (*phase) {
+    case workflow::Phase::putting_back:
+        return texts::Stopping::putting_back;
+    case workflow::Phase::ordering:
+        return _flow->renaming() ? texts::Stopping::renaming : texts::Stopping::copying;
+    case workflow::Phase::reading_and_copying:
+        return texts::Stopping::copying;
+    case workflow::Phase::reading:
+    case workflow::Phase::finishing:
+        break;
+    }
+    // A copy may begin writing at any moment while dates are read; a rename
+    // reads every date before the first name changes.
+    return _flow->renaming() ? texts::Stopping::reading : texts::Stopping::copying;
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The job stops after the folder it is in; a folder is never cut short.
-    // Until then the window stays, saying so, so that no process goes on
-    // renaming unseen.
+    // Until then the window stays, saying what it does and what it will
+    // leave, so that no process goes on renaming unseen.
+    const bool again = _flow->closing();
     if (_flow->close()) {
         event->accept();
         return;
@@ -219,7 +245,18 @@ void MainWindow::closeEvent(QCloseEvent* event)
     _stack->setCurrentIndex(PAGE_WORK);
     _progress->show();
     _choices->hide_summary();
+    _progress->set_stopping(_stopping_kind());
     _update_controls();
+    if (!again)
+        return;
+    // Closed again while stopping: the user is asked, and may keep the window
+    // to see what was done. The job stops at its next safe point either way.
+    const auto answer = _message(QMessageBox::Question, texts::stop_question(_progress->stopping_note()),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer == QMessageBox::No && _flow->running()) {
+        _progress->set_stopping(std::nullopt);
+        _flow->stay_open();
+    }
 }
 
 QMessageBox::StandardButton MainWindow::_message(QMessageBox::Icon icon, const QString& text,

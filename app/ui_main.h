@@ -8,6 +8,7 @@
 // message boxes.
 
 #include "paths.h"
+#include "texts.h"
 #include "workflow.h"
 
 #include <QMainWindow>
@@ -15,6 +16,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ChoicesPanel;
@@ -72,6 +74,8 @@ private:
     QWidget* _build_work_page();
     void _connect_flow();
     void _set_drop_look(DropLook look);
+    // What the job closed by the user does until it stops, for the progress label.
+    std::optional<texts::Stopping> _stopping_kind() const;
     // A modal box over the window, titled APP_NAME; returns the button pressed.
     QMessageBox::StandardButton _message(QMessageBox::Icon icon, const QString& text,
                                          QMessageBox::StandardButtons buttons = QMessageBox::Ok,
@@ -92,7 +96,7 @@ private:
     // ---- jobs and their results (ui_main_jobs.cpp)
     void _start();
     void _show_progress();
-    void _failed(::worker::Failure kind, const QString& detail);
+    void _failed(::worker::Failure kind, const ::problems::Problem& problem);
     void _finished(const ::worker::Outcome& outcome);
     void _open_result();
     void _undo();

@@ -10,6 +10,7 @@
 #include "done_page.h"
 #include "intake_panel.h"
 #include "journal.h"
+#include "platform_fs.h"
 #include "progress_panel.h"
 #include "recovery_box.h"
 #include "texts.h"
@@ -152,6 +153,10 @@ void MainWindow::_browse()
 {
     const int results_before = _flow->results();
     const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Choose your photo folder"));
+    // Some window managers hand the activation elsewhere when the chooser
+    // closes; keys must reach this window again.
+    raise();
+    activateWindow();
     if (chosen.isEmpty())
         return;
     // A result that arrived while the chooser was open has not been seen yet:
@@ -201,9 +206,19 @@ void MainWindow::_show_recovery()
     // The folder's own count leaves out the files under a temporary name;
     // the journals list every file of the cut-off runs.
     int files = 0;
-    for (const Path& folder : folders)
-        if (const std::optional<journal::Contents> contents = journal::read(folder))
-            files += int(contents->entries.size());
+    int temporary = 0; // files of the cut-off runs under a temporary name, which the report leaves out
+    for (const Path& folder : folders) {
+        const std::optional<journal::Contents> contents = journal::read(folder);
+        if (!contents)
+            continue;
+        files += int(contents->entries.size());
+        for (const journal::Entry& e : contents->entries) {
+            platform_fs::Status st;
+            if (!e.temp_name.empty() && platform_fs::status(folder / e.temp_name, false, st) == 0 && st.regular)
+                ++temporary;
+        }
+    }
+    _intake->set_count((report.has_subfolders() ? report.total_count() : report.top_level_count()) + temporary);
     _recovery->show_notice(texts::recovery_notice(int(folders.size()), paths::name(folders.front()), files,
                                                   left_here ? _recover_left : QStringList()));
     _choices->hide_summary();

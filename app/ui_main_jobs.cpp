@@ -61,17 +61,20 @@ void MainWindow::_show_progress()
     ui_bits::bring_into_view(_progress);
 }
 
-void MainWindow::_failed(worker::Failure kind, const QString& detail)
+void MainWindow::_failed(worker::Failure kind, const problems::Problem& problem)
 {
     _progress->hide();
     _refresh_summary();
     _update_controls();
     if (_flow->closing())
         return; // the window closes as soon as the thread has ended
+    const worker::OrganiseWorker* job = _flow->run_job();
+    const bool renamed = job && job->options().rename_in_place;
     if (kind == worker::Failure::no_photos)
         _message(QMessageBox::Information, QStringLiteral("There are no photos in the part of the folder you chose."));
     else
-        _message(QMessageBox::Warning, texts::run_failed(detail));
+        _message(QMessageBox::Warning,
+                 texts::run_failed(problem, renamed ? texts::Doing::renaming : texts::Doing::copying));
     if (_flow->take_next()) {
         _show_report();
         _show_next_folder_note();
@@ -160,14 +163,14 @@ void MainWindow::_undone(const worker::PutBackOutcome& outcome)
 void MainWindow::_recovered(const worker::PutBackOutcome& outcome)
 {
     int put_back = 0;
-    QStringList problems;
+    problems::List problems;
     for (const worker::FolderPutBack& part : outcome.folders) {
         put_back += part.result.processed;
         problems += part.result.problems;
     }
     const Path root = _flow->report()->root;
     _recover_left_root = root;
-    _recover_left = problems;
+    _recover_left = problems::lines(problems);
     _message(problems.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
              texts::recovery_report(put_back, problems));
     if (_flow->take_next()) { // chosen while the names went back: the folder the user wants now

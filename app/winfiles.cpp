@@ -15,7 +15,11 @@
 #endif
 
 #ifndef _WIN32
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
+#include <string>
 #include <cerrno>
 #include <fcntl.h>
 #include <pwd.h>
@@ -105,18 +109,53 @@ Path app_data_dir(const QString& app_name)
 }
 
 #ifndef _WIN32
-// Runs the program found on PATH with the one argument, no shell in between,
+// Runs the program found on PATH with the arguments, no shell in between,
 // and waits for it. A program that is missing or fails is of no concern.
-static void run_and_wait(const char* program, const Path& argument)
+static void run_and_wait(const char* program, std::vector<std::string> arguments)
 {
-    std::string arg = argument.native();
-    char* argv[] = {const_cast<char*>(program), arg.data(), nullptr};
+    std::vector<char*> argv{const_cast<char*>(program)};
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0)
+    if (posix_spawnp(&pid, program, nullptr, nullptr, argv.data(), environ) != 0)
         return;
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
+}
+
+// The desktop IDs that mimeinfo.cache lists for folders, most preferred first.
+// A key file: QSettings would take each ';' for the start of a comment.
+static QStringList _cached_folder_openers(const QString& cache_path)
+{
+    QFile cache(cache_path);
+    if (!cache.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    static const QByteArray KEY("inode/directory=");
+    bool in_group = false;
+    while (!cache.atEnd()) {
+        const QByteArray line = cache.readLine().trimmed();
+        if (line.startsWith('['))
+            in_group = line == "[MIME Cache]";
+        else if (in_group && line.startsWith(KEY))
+            return QString::fromUtf8(line.mid(KEY.size())).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    }
+    return {};
+}
+
+// The desktop entry of the first other program that opens folders, in the
+// order of the desktop's mimeinfo.cache files; empty when there is none.
+static QString _other_folder_opener()
+{
+    for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)) {
+        for (const QString& id : _cached_folder_openers(dir + QStringLiteral("/mimeinfo.cache"))) {
+            const QString entry = dir + QLatin1Char('/') + id;
+            if (id != DESKTOP_ENTRY && QFileInfo(entry).isFile())
+                return entry;
+        }
+    }
+    return {};
 }
 
 // Whether the desktop's default opener of folders is this program itself
@@ -166,16 +205,22 @@ void open_in_explorer(const Path& path)
     _shell_open(Path(path).make_preferred().c_str());
 #else
     if (IS_MACOS) {
-        run_and_wait("open", path);
+        run_and_wait("open", {path.native()});
         return;
     }
 #if SORVANE_HAVE_DBUS
     if (_show_over_dbus(path))
         return;
 #endif
-    // xdg-open would start this program again where it is the folders' opener.
-    if (!_sorvane_opens_folders())
-        run_and_wait("xdg-open", path);
+    // xdg-open would start this program again where it is the folders'
+    // opener; the next program that opens folders is started instead.
+    if (!_sorvane_opens_folders()) {
+        run_and_wait("xdg-open", {path.native()});
+        return;
+    }
+    const QString other = _other_folder_opener();
+    if (!other.isEmpty())
+        run_and_wait("gio", {"launch", QFile::encodeName(other).toStdString(), path.native()});
 #endif
 }
 

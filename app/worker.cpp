@@ -70,7 +70,8 @@ OrganiseWorker::OrganiseWorker(std::shared_ptr<const scanner::FolderReport> repo
     : QThread(parent), _report(std::move(report)), _options(std::move(options)), report(*_report)
 {
     // Outcome, phase and failure travel to the GUI thread through queued connections.
-    static const int types[] = {qRegisterMetaType<Outcome>(), qRegisterMetaType<Phase>(), qRegisterMetaType<Failure>()};
+    static const int types[] = {qRegisterMetaType<Outcome>(), qRegisterMetaType<Phase>(), qRegisterMetaType<Failure>(),
+                                qRegisterMetaType<problems::Problem>()};
     Q_UNUSED(types);
 }
 
@@ -90,12 +91,12 @@ void OrganiseWorker::run()
     try {
         _run();
     } catch (const organizer::FileError& error) {
-        emit failed(Failure::error, error.full_text());
+        emit failed(Failure::error, problems::whole(error.full_text(), error.code()));
     } catch (const std::exception& error) {
         const QString text = QString::fromUtf8(error.what());
-        emit failed(Failure::error, text.isEmpty() ? UNEXPECTED_ERROR : text);
+        emit failed(Failure::error, problems::whole(text.isEmpty() ? UNEXPECTED_ERROR : text));
     } catch (...) {
-        emit failed(Failure::error, UNEXPECTED_ERROR);
+        emit failed(Failure::error, problems::whole(UNEXPECTED_ERROR));
     }
 }
 
@@ -106,7 +107,7 @@ void OrganiseWorker::_run()
     for (const scanner::RunFolder& entry : folders)
         total += int(entry.files.size());
     if (total == 0) {
-        emit failed(Failure::no_photos, QString());
+        emit failed(Failure::no_photos, problems::Problem());
         return;
     }
     Outcome outcome;
@@ -145,7 +146,7 @@ std::vector<organizer::Plan> OrganiseWorker::_plan_all(std::vector<scanner::RunF
 organizer::Plan OrganiseWorker::_plan_one(scanner::RunFolder& folder, int scanned, int total)
 {
     organizer::Plan plan = organizer::build_plan(std::move(folder.files), _options.name_style, _options.shifts,
-                                                 [&](int n) { emit progress(scanned + n, total, READING); });
+                                                 [&](int n) { emit progress(scanned + n, total, _reading_as); });
     organizer::attach_companions(plan, folder.companions);
     return plan;
 }
@@ -216,6 +217,7 @@ bool OrganiseWorker::_copy_folders(std::vector<scanner::RunFolder>& folders, int
         if (!copy_root)
             copy_root = organizer::copy_folder_for(report.root);
         copier.push(_copy_target(*copy_root, report.root, folders[i].folder), std::move(plan), i + 1 == folders.size());
+        _reading_as = Phase::reading_and_copying;
     }
     if (!copy_root)
         return false;

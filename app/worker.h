@@ -30,17 +30,19 @@ struct Outcome {
     std::vector<Path> undo_folders;
     int folders_touched = 0;
     int without_dates = 0;
-    QStringList problems;
+    problems::List problems;
     // Companion files copied or renamed with their photos.
     int companions = 0;
 };
 
-// What a job is doing, for the progress a window shows.
-enum class Phase { reading, ordering };
+// What a job is doing, for the progress a window shows: reading dates;
+// reading dates while the folders read so far are already being copied (the
+// count is still of files read); copying or renaming.
+enum class Phase { reading, reading_and_copying, ordering };
 // Why a job stopped without an outcome.
 enum class Failure {
     no_photos, // the chosen part of the folder holds none
-    error,     // a file operation or anything else failed; the detail says what
+    error,     // a file operation or anything else failed; the problem says what
 };
 // The detail sent for an error that carries no text of its own.
 inline const QString UNEXPECTED_ERROR = QStringLiteral("An unexpected error stopped the job.");
@@ -93,7 +95,7 @@ public:
 signals:
     void progress(int done, int total, worker::Phase phase);
     void finished_ok(const worker::Outcome& outcome);
-    void failed(worker::Failure kind, const QString& detail);
+    void failed(worker::Failure kind, const problems::Problem& problem);
 
 protected:
     void run() override;
@@ -106,6 +108,8 @@ private:
     bool _copy_folders(std::vector<scanner::RunFolder>& folders, int total, Outcome& outcome);
     static void _add_result(Outcome& outcome, const organizer::RunResult& result);
     std::atomic<bool> _cancelled{false};
+    // What reading progress says: a copy writes while later folders are read.
+    Phase _reading_as = Phase::reading;
 };
 
 } // namespace worker

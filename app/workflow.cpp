@@ -50,7 +50,9 @@ bool Workflow::start(const JobChoices& choices)
     _retire();
     _run = std::make_unique<OrganiseWorker>(_report, options);
     connect(_run.get(), &OrganiseWorker::progress, this, [this](int done, int total, worker::Phase phase) {
-        _set_phase(phase == worker::Phase::reading ? Phase::reading : Phase::ordering);
+        _set_phase(phase == worker::Phase::reading               ? Phase::reading
+                   : phase == worker::Phase::reading_and_copying ? Phase::reading_and_copying
+                                                                 : Phase::ordering);
         emit progress(done, total);
     });
     connect(_run.get(), &OrganiseWorker::finished_ok, this, [this](const worker::Outcome& outcome) {
@@ -109,11 +111,14 @@ void Workflow::_launch(QThread* job, Phase phase)
     emit job_starting(_job);
     _job->start();
     _phase.reset();
+    _job_phase.reset();
     _set_phase(phase);
 }
 
 void Workflow::_set_phase(Phase phase)
 {
+    if (phase != Phase::finishing)
+        _job_phase = phase;
     if (_closing)
         phase = Phase::finishing;
     if (_phase == phase)
@@ -144,6 +149,20 @@ bool Workflow::close()
     _closing = true;
     _set_phase(Phase::finishing);
     return false;
+}
+
+bool Workflow::renaming() const
+{
+    return _run && _job == _run.get() && _run->options().rename_in_place;
+}
+
+void Workflow::stay_open()
+{
+    if (!_closing)
+        return;
+    _closing = false;
+    if (_job_phase)
+        _set_phase(*_job_phase);
 }
 
 bool Workflow::leave_result()

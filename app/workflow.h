@@ -23,7 +23,7 @@ struct JobChoices {
     bool include_subfolders = false;
 };
 
-enum class Phase { reading, ordering, finishing, putting_back };
+enum class Phase { reading, reading_and_copying, ordering, finishing, putting_back };
 enum class Taken { shown, held };
 
 class Workflow : public QObject {
@@ -41,6 +41,13 @@ public:
     const worker::OrganiseWorker* run_job() const { return _run.get(); }
     bool running() const;
     bool closing() const { return _closing; }
+    // What the job is doing, also while it stops (then phase_changed says "finishing").
+    std::optional<Phase> job_phase() const { return _job_phase; }
+    // The job being a run that renames in place.
+    bool renaming() const;
+    // Closing is called off: the job still stops at its next safe point, and
+    // its result is shown rather than the window closed.
+    void stay_open();
     // Runs that ended with an outcome so far.
     int results() const { return _results; }
     // The loaded folder holds a cut-off renaming or undo: no run before it is put right.
@@ -72,7 +79,7 @@ signals:
     void job_starting(QThread* job);
     void phase_changed(workflow::Phase phase);
     void progress(int done, int total);
-    void failed(worker::Failure kind, const QString& detail);
+    void failed(worker::Failure kind, const problems::Problem& problem);
     void finished(const worker::Outcome& outcome);
     void put_back(const worker::PutBackOutcome& outcome);
     // A job's thread has ended and been joined.
@@ -94,6 +101,7 @@ private:
     std::unique_ptr<worker::PutBackWorker> _put_back;
     QThread* _job = nullptr; // whichever of the two runs or ran last
     std::optional<Phase> _phase; // the last one told
+    std::optional<Phase> _job_phase; // the job's own, never "finishing"
     bool _closing = false;
     int _results = 0;
 };

@@ -3,8 +3,12 @@
 // accessibility events the window sends (what a screen reader is told),
 // measures the event loop's latency with a fast timer, and times the whole run.
 //
-//   gui_latency FOLDER [FILES]
-//   gui_latency FOLDER FILES undo
+//   gui_latency [--bridge] FOLDER [FILES]
+//   gui_latency [--bridge] FOLDER FILES undo
+//
+// With --bridge the accessibility events go to the platform's bridge (AT-SPI
+// under X) instead of the counter, so that a screen reader's listener gets
+// them: run it with and without one to see what the listener costs.
 //
 // With "undo" the folder is renamed in place first (not measured), then the
 // window's Undo puts every name back while the latency is measured: from the
@@ -83,9 +87,13 @@ static void fill_folder(const fs::path& folder, int files)
 int main(int argc, char** argv)
 {
     bench_io::init();
-    const std::vector<std::string> args = bench_io::arguments(argc, argv);
+    std::vector<std::string> args = bench_io::arguments(argc, argv);
+    const auto bridge = std::find(args.begin(), args.end(), "--bridge");
+    const bool to_bridge = bridge != args.end();
+    if (to_bridge)
+        args.erase(bridge);
     if (args.empty()) {
-        std::fprintf(stderr, "usage: gui_latency FOLDER [FILES [undo]]\n");
+        std::fprintf(stderr, "usage: gui_latency [--bridge] FOLDER [FILES [undo]]\n");
         return 2;
     }
     // Offscreen unless told otherwise: the accessibility events reach the
@@ -105,8 +113,9 @@ int main(int argc, char** argv)
         });
     }
 
-    // Every event goes to the counter instead of the bridge.
-    QAccessible::installUpdateHandler(count_event);
+    // Every event goes to the counter instead of the bridge, unless asked.
+    if (!to_bridge)
+        QAccessible::installUpdateHandler(count_event);
 
     MainWindow window;
     window.show();

@@ -69,9 +69,9 @@ bool parse(const std::vector<std::string>& args, Options& o)
     return !o.folder.empty() && organizer::NAME_STYLE_ORDER.contains(o.style);
 }
 
-void print_problems(const QStringList& problems)
+void print_problems(const problems::List& problems)
 {
-    for (const QString& line : problems)
+    for (const QString& line : problems::lines(problems))
         std::printf("%s\n", line.toUtf8().constData());
 }
 
@@ -117,8 +117,8 @@ int run_job(const Options& o)
     long progress_signals = 0;
     int status = 0;
     QObject::connect(&job, &worker::OrganiseWorker::progress, [&] { ++progress_signals; });
-    QObject::connect(&job, &worker::OrganiseWorker::failed, [&](worker::Failure, const QString& reason) {
-        std::printf("%s\n", reason.toUtf8().constData());
+    QObject::connect(&job, &worker::OrganiseWorker::failed, [&](worker::Failure, const problems::Problem& reason) {
+        std::printf("%s\n", reason.line().toUtf8().constData());
         status = 1;
     });
     QObject::connect(&job, &worker::OrganiseWorker::finished_ok, [&](const worker::Outcome& out) {

@@ -18,6 +18,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# "Open the folder" runs xdg-open, or gio where that would start Sorvane itself.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, libglib2.0-bin")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://sorvane.invalid")
 include(CPack)
 

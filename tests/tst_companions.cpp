@@ -180,7 +180,7 @@ void TestCompanions::layouts()
     QCOMPARE(listing(files_in(folder)), listing(before));
     QCOMPARE(copied.processed, photos);
     QCOMPARE(copied.companions, companions);
-    QCOMPARE(copied.problems, QStringList());
+    QCOMPARE(problems::lines(copied.problems), QStringList());
 
     const RunResult renamed = apply_rename_in_place(plan_for(folder, style), folder, true);
     Files after = moved;
@@ -190,7 +190,7 @@ void TestCompanions::layouts()
     QCOMPARE(listing(files_in(folder)), listing(after));
     QCOMPARE(renamed.processed, photos);
     QCOMPARE(renamed.companions, companions);
-    QCOMPARE(renamed.problems, QStringList());
+    QCOMPARE(problems::lines(renamed.problems), QStringList());
 
     const RunResult undone = undo_last_run(folder);
     QCOMPARE(listing(files_in(folder)), listing(before));
@@ -249,7 +249,7 @@ void TestCompanions::blocked_name()
 
     const RunResult r = apply_rename_in_place(plan_for(folder, NAME_STYLE_ORIGINAL), folder, true);
     QCOMPARE(listing(files_in(folder)), listing(renamed));
-    QCOMPARE(r.problems, QStringList{problem});
+    QCOMPARE(problems::lines(r.problems), QStringList{problem});
     QCOMPARE(r.processed, photo_blocked ? 0 : 1);
     QCOMPARE(r.skipped, photo_blocked ? 1 : 0);
     QCOMPARE(r.companions, 0);
@@ -263,7 +263,7 @@ void TestCompanions::blocked_name()
     const Path copy = scratch.path / "copy";
     fs::create_directories(copy / blocked.toStdString());
     const RunResult c = apply_copy(plan_for(folder, NAME_STYLE_ORIGINAL), copy, true);
-    QCOMPARE(c.problems, QStringList{problem});
+    QCOMPARE(problems::lines(c.problems), QStringList{problem});
     QCOMPARE(int(files_in(copy).size()), photo_blocked ? 0 : 1);
 }
 
@@ -299,7 +299,7 @@ void TestCompanions::killed_mid_rename()
     QVERIFY(files_in(folder) != before); // something had moved
 
     const RunResult r = recover(folder);
-    QCOMPARE(r.problems, QStringList());
+    QCOMPARE(problems::lines(r.problems), QStringList());
     QCOMPARE(listing(files_in(folder)), listing(before));
     QVERIFY(!has_interrupted_run(folder));
 }

@@ -156,8 +156,8 @@ private slots:
         // While the run lives, recovery and undo leave its folder alone.
         const QStringList during = names_in(folder);
         const QStringList busy{paths::name(folder) + QStringLiteral(": ") + organizer::ANOTHER_RUN_REASON};
-        QCOMPARE(organizer::recover(folder).problems, busy);
-        QCOMPARE(organizer::undo_last_run(folder).problems, busy);
+        QCOMPARE(problems::lines(organizer::recover(folder).problems), busy);
+        QCOMPARE(problems::lines(organizer::undo_last_run(folder).problems), busy);
         QCOMPARE(names_in(folder), during);
         child.kill(); // TerminateProcess: no clean-up of any kind
         QVERIFY(child.waitForFinished(-1));
@@ -180,7 +180,7 @@ private slots:
 #endif
 
         const organizer::RunResult recovered = organizer::recover(folder);
-        QCOMPARE(recovered.problems, QStringList());
+        QCOMPARE(problems::lines(recovered.problems), QStringList());
         QVERIFY(!organizer::has_interrupted_run(folder));
         QStringList expected = ORIGINALS;
         expected.sort();

@@ -4,6 +4,7 @@
 // copying that never replace, names that differ only by case, non-ASCII names.
 
 #include "organizer.h"
+#include "platform_fs.h"
 #include "winfiles.h"
 
 #include <QTemporaryDir>
@@ -274,6 +275,21 @@ private slots:
         QCOMPARE(read_file(file), std::string("{}"));
         QVERIFY(fs::exists(file));
 #endif
+    }
+
+    // The system's own error codes, from real failures, sort into the same
+    // causes on every system: what the window's advice rests on.
+    void faultOfRealErrors()
+    {
+        QTemporaryDir dir;
+        const Path folder = from(dir.path());
+        write_file(folder / "a.jpg", "a");
+        write_file(folder / "b.jpg", "b");
+        QCOMPARE(platform_fs::fault_of(platform_fs::rename_noreplace(folder / "gone.jpg", folder / "c.jpg")),
+                 platform_fs::Fault::gone);
+        QCOMPARE(platform_fs::fault_of(platform_fs::rename_noreplace(folder / "a.jpg", folder / "b.jpg")),
+                 platform_fs::Fault::name_taken);
+        QCOMPARE(platform_fs::fault_of(0), platform_fs::Fault::other);
     }
 };
 

@@ -7,9 +7,34 @@
 
 #include <QTest>
 
+using texts::Doing;
 using texts::UndoFolder;
 
 Q_DECLARE_METATYPE(std::vector<UndoFolder>)
+Q_DECLARE_METATYPE(problems::List)
+Q_DECLARE_METATYPE(texts::Doing)
+
+namespace {
+
+using problems::Fault;
+
+// The problem with its cause set as the engine sorts it, whatever the system's numbers.
+problems::Problem caused(problems::Problem problem, Fault fault)
+{
+    problem.fault = fault;
+    return problem;
+}
+
+// `n` files that failed for `fault`, named f1.jpg, f2.jpg, …
+problems::List files(int n, Fault fault, const QString& reason)
+{
+    problems::List list;
+    for (int i = 1; i <= n; ++i)
+        list << caused(problems::file(QStringLiteral("f%1.jpg").arg(i), reason), fault);
+    return list;
+}
+
+} // namespace
 
 class TestTexts : public QObject {
     Q_OBJECT
@@ -26,6 +51,8 @@ private slots:
     void run_outcome();
     void recovery_data();
     void recovery();
+    void causes_data();
+    void causes();
 };
 
 void TestTexts::counts_data()
@@ -102,13 +129,20 @@ void TestTexts::undo_report_data()
         << std::vector<UndoFolder>{{"Trip", 3, 0, 0, {}}, {"Trip/Day 1", 0, 0, 0, {}}, {"Trip/Day 2", 1, 0, 0, {}}}
         << "4 photos put back the way they were.\n\n"
            "Trip: 3 photos put back\nTrip/Day 1: nothing to put back\nTrip/Day 2: 1 photo put back";
-    QTest::newRow("some could not be") << std::vector<UndoFolder>{{"Trip", 5, 0, 2, {"Could not rename a", "b"}}}
-                                       << "5 photos put back the way they were.\n\n"
-                                          "Trip: 5 photos put back, 2 could not be\n\nCould not rename a\nb";
+    QTest::newRow("some could not be")
+        << std::vector<UndoFolder>{
+               {"Trip", 5, 0, 2, {caused(problems::whole("Could not rename a"), Fault::in_use), caused(problems::whole("b"), Fault::in_use)}}}
+        << "5 photos put back the way they were.\n\n"
+           "Trip: 5 photos put back, 2 could not be\n\n"
+           "Open in another program: 2 photos were not put back. Close any programs using these photos and try again."
+           "\n\nCould not rename a\nb";
     QTest::newRow("only companions") << std::vector<UndoFolder>{{"Trip", 0, 2, 0, {}}}
                                      << "Only companion files were put back: 2 files.";
-    QTest::newRow("nothing, with a reason") << std::vector<UndoFolder>{{"Trip", 0, 0, 0, {"Trip: Permission denied"}}}
-                                            << "Nothing could be put back.\n\nTrip: Permission denied";
+    QTest::newRow("nothing, with a reason")
+        << std::vector<UndoFolder>{{"Trip", 0, 0, 0, {caused(problems::folder("Trip", "Permission denied"), Fault::no_permission)}}}
+        << "Nothing could be put back.\n\nNo permission to change them: 1 folder was not put back. Ask for "
+           "permission to change this folder, or copy it somewhere of your own and try there.\n\n"
+           "Trip: Permission denied";
     QTest::newRow("one folder changed since")
         << std::vector<UndoFolder>{{"Trip", 0, 0, 0, {}}}
         << "Nothing to put back — the folder has already been changed since.";
@@ -152,9 +186,28 @@ void TestTexts::sentences_data()
     QTest::newRow("no media") << texts::no_media("Notes")
                               << "There are no photos or videos in “Notes”.\n\n"
                                  "Try dropping the folder your photos are actually sitting in.";
-    QTest::newRow("failed") << texts::run_failed("Disk full")
+    QTest::newRow("failed") << texts::run_failed(problems::whole("Disk full"), Doing::copying)
                             << "Something stopped the app part-way through:\n\nDisk full\n\n"
                                "Nothing has been deleted. Close any programs using these photos and try again.";
+    // Closing during a job: what happens until it stops, and what it leaves.
+    QTest::newRow("stopping, rename") << texts::stopping_note(texts::Stopping::renaming, 3120, 10000)
+                                      << "Renaming 3,120 of 10,000… the rest will keep their names; you can undo "
+                                         "this later.";
+    QTest::newRow("stopping, reading") << texts::stopping_note(texts::Stopping::reading, 12, 10000)
+                                       << "Stopping: only dates were read so far, so nothing has changed.";
+    QTest::newRow("stopping, copy") << texts::stopping_note(texts::Stopping::copying, 12, 10000)
+                                    << "Stopping after the folder being copied: the copies so far stay in the new "
+                                       "folder; your originals are untouched.";
+    // A copy beside a folder that cannot be written: renaming in place or moving the folder are the ways out.
+    QTest::newRow("failed, copy folder not writable")
+        << texts::run_failed(caused(problems::whole("Could not create the folder \"/p/Trip (in order)\": Permission "
+                                                    "denied (error 13)"),
+                                    Fault::no_permission),
+                             Doing::copying)
+        << "Something stopped the app part-way through:\n\n"
+           "Could not create the folder \"/p/Trip (in order)\": Permission denied (error 13)\n\n"
+           "Nothing has been deleted. The copies cannot be written next to the folder: rename the photos where they "
+           "are instead, or move the folder somewhere you can write to.";
 }
 
 void TestTexts::sentences()
@@ -293,9 +346,17 @@ void TestTexts::recovery_data()
     QTest::newRow("every name back") << texts::recovery_report(1234, {})
                                      << "Every name is back: 1,234 photos have the names they had before.";
     QTest::newRow("some could not be moved")
-        << texts::recovery_report(2, {"1", "2", "3", "4", "5", "6"})
-        << "2 photos have their names back, but some could not be moved:\n\n1\n2\n3\n4\n5\n\n"
-           "Close any programs using these photos and try again.";
+        << texts::recovery_report(2, files(6, Fault::in_use, "Text file busy"))
+        << "2 photos have their names back, but some could not be moved:\n\n"
+           "Open in another program: 6 photos were not put back. Close any programs using these photos and try again."
+           "\n\nf1.jpg: Text file busy\nf2.jpg: Text file busy\nf3.jpg: Text file busy\nf4.jpg: Text file busy\n"
+           "f5.jpg: Text file busy";
+    // No longer the same advice for every cause.
+    QTest::newRow("locked, not moved")
+        << texts::recovery_report(0, files(1, Fault::locked, "Operation not permitted"))
+        << "0 photos have their names back, but some could not be moved:\n\n"
+           "Locked against changes: 1 photo was not put back. Unlock the files or the folder (in their properties, "
+           "or ask whoever locked them), then try again.\n\nf1.jpg: Operation not permitted";
 }
 
 void TestTexts::recovery()
@@ -303,6 +364,56 @@ void TestTexts::recovery()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     QCOMPARE(text, expected);
+}
+
+// Problems grouped by what the user can do: one line per cause, the cause
+// that hit most files first, "something else" last.
+void TestTexts::causes_data()
+{
+    QTest::addColumn<problems::List>("list");
+    QTest::addColumn<Doing>("doing");
+    QTest::addColumn<QString>("expected");
+    const QString full = "No space left on the disk: 26 photos were not copied. Free as much space on the disk as the "
+                         "photos take, then try again.";
+    QTest::newRow("full disk, copy") << files(26, Fault::disk_full, "No space left on device") << Doing::copying << full;
+    QTest::newRow("full disk, rename, one") << files(1, Fault::disk_full, "No space left on device") << Doing::renaming
+                                            << "No space left on the disk: 1 photo was not renamed. Free some space "
+                                               "on the disk, then try again.";
+    QTest::newRow("read-only disk") << files(3, Fault::read_only, "Read-only file system") << Doing::renaming
+                                    << "The disk cannot be written to: 3 photos were not renamed. Slide a memory "
+                                       "card’s lock switch off, or copy the folder to a disk you can write to, then "
+                                       "try again.";
+    QTest::newRow("permission, rename") << files(2, Fault::no_permission, "Permission denied") << Doing::renaming
+                                        << "No permission to change them: 2 photos were not renamed. Ask for "
+                                           "permission to change this folder, or copy it somewhere of your own and "
+                                           "try there.";
+    QTest::newRow("locked, rename") << files(7, Fault::locked, "Operation not permitted") << Doing::renaming
+                                    << "Locked against changes: 7 photos were not renamed. Unlock the files or the "
+                                       "folder (in their properties, or ask whoever locked them), then try again.";
+    QTest::newRow("folder not writable, copy")
+        << problems::List{caused(problems::folder("Trip (in order)", "Permission denied"), Fault::no_permission)} << Doing::copying
+        << "No permission to change them: 1 folder was not copied. The copies cannot be written next to the folder: "
+           "rename the photos where they are instead, or move the folder somewhere you can write to.";
+    QTest::newRow("vanished file") << files(1, Fault::gone, "No such file or directory") << Doing::copying
+                                   << "No longer there: 1 photo was not copied. They were moved or deleted meanwhile: "
+                                      "load the folder again to see what is there now.";
+    QTest::newRow("mixed causes")
+        << files(2, Fault::other, "Input/output error") + files(1, Fault::gone, "gone") + files(26, Fault::disk_full, "full")
+               + problems::List{caused(problems::folder("Trip", "the undo record could not be written"), Fault::disk_full)}
+        << Doing::copying
+        << "No space left on the disk: 26 photos were not copied, and 1 folder was not copied. Free as much space on "
+           "the disk as the photos take, then try again.\n"
+           "No longer there: 1 photo was not copied. They were moved or deleted meanwhile: load the folder again to "
+           "see what is there now.\n"
+           "Something else went wrong: 2 photos were not copied. The system’s own words are in the list.";
+}
+
+void TestTexts::causes()
+{
+    QFETCH(problems::List, list);
+    QFETCH(Doing, doing);
+    QFETCH(QString, expected);
+    QCOMPARE(texts::problem_causes(list, doing), expected);
 }
 
 QTEST_APPLESS_MAIN(TestTexts)

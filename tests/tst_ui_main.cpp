@@ -227,6 +227,7 @@ struct Ui {
     QLabel* recover_text;
     QPushButton* btn_recover;
     QPlainTextEdit* problem_list;
+    QLabel* problem_causes;
     IntakePanel* intake;
     explicit Ui(MainWindow& window)
         : stack(part<QStackedWidget>(window, "pages"))
@@ -276,6 +277,7 @@ struct Ui {
         , recover_text(part<QLabel>(window, "recoverText"))
         , btn_recover(part<QPushButton>(window, "recoverButton"))
         , problem_list(part<QPlainTextEdit>(window, "problemList"))
+        , problem_causes(part<QLabel>(window, "problemCauses"))
         , intake(part<IntakePanel>(window, "dropArea"))
     {
     }
@@ -299,6 +301,20 @@ int selected_count(const MainWindow& window, const Ui& ui)
 }
 
 // Waits until the run has ended and its thread's own finished signal has reached the window.
+// A problem as the engine hands it over, its cause set whatever the system's numbers.
+problems::Problem file_problem(const QString& name, const QString& reason, problems::Fault fault)
+{
+    problems::Problem problem = problems::file(name, reason);
+    problem.fault = fault;
+    return problem;
+}
+
+// The headline as read, its no-break space (which keeps the last word company) a space again.
+QString headline_text(const Ui& ui)
+{
+    return QString(ui.success_headline->text()).replace(QChar(0x00A0), QLatin1Char(' '));
+}
+
 void wait_for_run(MainWindow& window, const Ui& ui)
 {
     QVERIFY(window.flow().run_job());
@@ -823,6 +839,11 @@ private slots:
         row("progress_bar", QAccessible::ProgressBar, "Progress", true);
         row("success_headline", QAccessible::StaticText, "Done, with 1 problem.", false);
         row("problem_list", QAccessible::EditableText, "Problems", true);
+        row("problem_causes", QAccessible::StaticText,
+            "No permission to change them: 1 photo was not copied. The copies cannot be written next to the folder: "
+            "rename the photos where they are instead, or move the folder somewhere you can write to.",
+            false);
+        row("btn_retry", QAccessible::Button, "Try again", true);
         row("btn_open", QAccessible::Button, "Open the new folder", true);
         row("btn_undo", QAccessible::Button, "Undo this", true);
         row("btn_again", QAccessible::Button, "Fix another folder", true);
@@ -847,8 +868,8 @@ private slots:
         outcome.available = 5;
         outcome.destination = path_of(dir("Trip"));
         outcome.undo_folders = {path_of(dir("Trip"))};
-        outcome.problems << "a.jpg: Permission denied";
-        if (control.startsWith("btn_") || control == "success_headline" || control == "problem_list")
+        outcome.problems << file_problem("a.jpg", "Permission denied", problems::Fault::no_permission);
+        if (control.startsWith("btn_") || control == "success_headline" || control.startsWith("problem_"))
             emit window.flow().finished(outcome);
         const QHash<QString, QWidget*> controls{
             {"choose_button", ui.choose_button},   {"drop_area", ui.drop_area},
@@ -860,6 +881,7 @@ private slots:
             {"name_style", ui.name_style},         {"primary_button", ui.primary_button},
             {"progress_bar", ui.progress_bar},     {"success_headline", ui.success_headline},
             {"problem_list", ui.problem_list},     {"btn_open", ui.btn_open},
+            {"problem_causes", ui.problem_causes}, {"btn_retry", ui.btn_retry},
             {"btn_undo", ui.btn_undo},             {"btn_again", ui.btn_again},
         };
         QWidget* widget = controls.value(control);
@@ -875,6 +897,52 @@ private slots:
             QCOMPARE(labels.size(), 1);
             QCOMPARE(labels[0].first->text(QAccessible::Name), QStringLiteral("Name the photos like:"));
         }
+    }
+
+    // No stop of the Tab chain is silent: every visible, enabled widget that
+    // takes the focus has a name a screen reader can say, on every page.
+    void every_focus_stop_is_named_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("folder loaded, options open") << "loaded";
+        QTest::newRow("running") << "running";
+        QTest::newRow("done, with problems") << "done";
+    }
+
+    void every_focus_stop_is_named()
+    {
+        QFETCH(QString, state);
+        put_photos(dir("Trip"), 3);
+        put_photos(dir("Trip/Day 1"), 2);
+        MainWindow window;
+        const Ui ui(window);
+        window.show();
+        window.open_folder(path_of(dir("Trip")));
+        ui.options_toggle->click();
+        if (state == "running") {
+            ui.progress_box->show();
+            emit window.flow().phase_changed(workflow::Phase::reading_and_copying);
+            emit window.flow().progress(1, 10);
+        } else if (state == "done") {
+            Outcome outcome;
+            outcome.processed = 1;
+            outcome.available = 3;
+            outcome.destination = path_of(dir("Trip"));
+            outcome.problems << file_problem("a.jpg", "No space left on device", problems::Fault::disk_full)
+                             << file_problem("b.jpg", "Text file busy", problems::Fault::in_use);
+            emit window.flow().finished(outcome);
+        }
+        int stops = 0;
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            if (!widget->isVisible() || !widget->isEnabled() || !(widget->focusPolicy() & Qt::TabFocus))
+                continue;
+            ++stops;
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            QVERIFY(face);
+            QVERIFY2(!face->text(QAccessible::Name).trimmed().isEmpty(),
+                     qPrintable(widget->metaObject()->className() + QStringLiteral(" ") + widget->objectName()));
+        }
+        QVERIFY(stops >= 2);
     }
 
     // The whole page by keyboard: Tab reaches every control in reading order,
@@ -1141,7 +1209,8 @@ private slots:
             outcome.undo_folders = {path_of(dir("Trip"))};
         outcome.folders_touched = folders;
         for (int i = 1; i <= problems; ++i)
-            outcome.problems << QStringLiteral("f%1.jpg: Permission denied").arg(i);
+            outcome.problems << file_problem(QStringLiteral("f%1.jpg").arg(i), "Permission denied",
+                                             problems::Fault::no_permission);
 
         MainWindow window;
 
@@ -1150,10 +1219,12 @@ private slots:
         emit window.flow().finished(outcome);
         QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_DONE));
         QCOMPARE(ui.success_tick->text(), tick);
-        QCOMPARE(ui.success_headline->text(), headline);
+        QCOMPARE(headline_text(ui), headline);
+        // The last word never stands alone on a line.
+        QCOMPARE(ui.success_headline->text().at(headline.lastIndexOf(' ')), QChar(0x00A0));
         QCOMPARE(ui.success_body->text(), body);
         QCOMPARE(ui.problem_list->isVisible(), problems > 0);
-        QCOMPARE(ui.problem_list->toPlainText(), outcome.problems.join('\n')); // every line, not five
+        QCOMPARE(ui.problem_list->toPlainText(), problems::lines(outcome.problems).join('\n')); // every line, not five
         QVERIFY(ui.problem_list->isReadOnly());
         QVERIFY(ui.problem_list->textInteractionFlags() & Qt::TextSelectableByMouse);
         QCOMPARE(ui.btn_open->isVisible(), destination);
@@ -1165,8 +1236,22 @@ private slots:
         QPushButton* main_button = processed == 0 ? ui.btn_retry : destination ? ui.btn_open : ui.btn_again;
         // Work left undone can be tried again on the same folder.
         QCOMPARE(ui.btn_retry->isVisible(), processed < available);
-        QCOMPARE(window.focusWidget(), main_button);
+        // What went wrong comes first: the list has the focus, the buttons follow it.
+        QCOMPARE(window.focusWidget(), problems > 0 ? static_cast<QWidget*>(ui.problem_list) : main_button);
         QVERIFY(main_button->isDefault());
+        if (problems > 0) {
+            QWidget* after = ui.problem_list->nextInFocusChain();
+            while (!after->isVisible() || after->focusPolicy() == Qt::NoFocus)
+                after = after->nextInFocusChain();
+            QPushButton* first = destination ? ui.btn_open : ui.btn_undo->isVisible() ? ui.btn_undo : ui.btn_retry;
+            QCOMPARE(after, static_cast<QWidget*>(first));
+            // As tall as its lines (up to eight), not a fixed box.
+            const int line = ui.problem_list->fontMetrics().lineSpacing();
+            QVERIFY2(ui.problem_list->viewport()->height() >= std::min(problems, 8) * line,
+                     qPrintable(QString::number(ui.problem_list->viewport()->height())));
+            QVERIFY2(ui.problem_list->viewport()->height() < (std::min(problems, 8) + 1) * line,
+                     qPrintable(QString::number(ui.problem_list->viewport()->height())));
+        }
         QVERIFY(m_boxes->seen.isEmpty());
         if (!destination) {
             // Enter presses the page's main button, here "Try again" or "Fix another folder".
@@ -1181,7 +1266,7 @@ private slots:
             // Selectable and copyable as text.
             ui.problem_list->selectAll();
             ui.problem_list->copy();
-            QCOMPARE(QApplication::clipboard()->text(), outcome.problems.join('\n'));
+            QCOMPARE(QApplication::clipboard()->text(), problems::lines(outcome.problems).join('\n'));
         }
     }
 
@@ -1193,12 +1278,21 @@ private slots:
         QTest::addColumn<QString>("headline");
         QTest::addColumn<int>("problems");
         QTest::addColumn<bool>("undo");
-        QTest::newRow("7 of 10 files locked, rename") << "locked files" << true << "Done, with 7 problems." << 7 << true;
+        QTest::addColumn<QString>("causes");
+        const QString locked = "Locked against changes: %1 was not renamed. Unlock the files or the folder (in their "
+                               "properties, or ask whoever locked them), then try again.";
+        const QString gone = "No longer there: %1 not %2. They were moved or deleted meanwhile: load the folder again "
+                             "to see what is there now.";
+        QTest::newRow("7 of 10 files locked, rename")
+            << "locked files" << true << "Done, with 7 problems." << 7 << true
+            << QString(locked).replace("%1 was", "7 photos were");
         // A rename that cannot write its journal touches no file and says why in one line.
         QTest::newRow("read-only folder, rename") << "locked folder" << true << "No photo could be renamed." << 1
-                                                  << false;
-        QTest::newRow("folder gone, copy") << "gone" << false << "No photo could be copied." << 10 << false;
-        QTest::newRow("folder gone, rename") << "gone" << true << "No photo could be renamed." << 1 << false;
+                                                  << false << locked.arg("1 folder");
+        QTest::newRow("folder gone, copy") << "gone" << false << "No photo could be copied." << 10 << false
+                                           << gone.arg("10 photos were", "copied");
+        QTest::newRow("folder gone, rename") << "gone" << true << "No photo could be renamed." << 1 << false
+                                             << gone.arg("1 folder was", "renamed");
     }
 
     void real_outcomes()
@@ -1208,6 +1302,7 @@ private slots:
         QFETCH(QString, headline);
         QFETCH(int, problems);
         QFETCH(bool, undo);
+        QFETCH(QString, causes);
         put_photos(dir("Trip"), 10);
         MainWindow window;
         const Ui ui(window);
@@ -1230,8 +1325,10 @@ private slots:
         wait_for_run(window, ui);
 
         QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_DONE));
-        QCOMPARE(ui.success_headline->text(), headline);
+        QCOMPARE(headline_text(ui), headline);
         QCOMPARE(ui.problem_list->toPlainText().split('\n').size(), problems);
+        // One line per cause, with what to do about it; the system's words stay in the list.
+        QCOMPARE(ui.problem_causes->text(), causes);
         if (problems == 1)
             QVERIFY2(ui.problem_list->toPlainText().startsWith("Trip: "), qPrintable(ui.problem_list->toPlainText()));
         QCOMPARE(ui.btn_undo->isVisible(), undo);
@@ -1419,6 +1516,33 @@ private slots:
         QCOMPARE(m_boxes->seen[1].text, QStringLiteral("Nothing to put back — the folder has already been changed since."));
         QVERIFY(!window.flow().report());
         QCOMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_WORK));
+    }
+
+    // A copy beside a folder that cannot be written: the advice is the way
+    // out that works, renaming in place, and that way does work.
+    void copy_beside_locked_folder()
+    {
+        put_photos(dir("Cards/Trip"), 2);
+        MainWindow window;
+        const Ui ui(window);
+        window.show();
+        window.open_folder(path_of(dir("Cards/Trip")));
+        Immutable lock(dir("Cards"));
+        if (!lock.ok())
+            QSKIP("chattr +i is not possible here (needs root and a file system with the flag)");
+        ui.primary_button->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_boxes->seen.size(), 1, LONG_WAIT);
+        wait_for_run(window, ui);
+        const QString text = m_boxes->seen[0].text;
+        QVERIFY2(text.contains("Trip (in order)"), qPrintable(text)); // the system's words stay
+        QVERIFY2(text.endsWith("\n\nNothing has been deleted. The copies cannot be written next to the folder: "
+                               "rename the photos where they are instead, or move the folder somewhere you can "
+                               "write to."),
+                 qPrintable(text));
+        ui.radio_place->click();
+        ui.primary_button->click();
+        wait_for_run(window, ui);
+        QCOMPARE(headline_text(ui), QStringLiteral("Success! Your photos are now in chronological order."));
     }
 
     // An undo that cannot rename says why, not that the folder changed.
@@ -1642,16 +1766,30 @@ private slots:
     {
         QTest::addColumn<QString>("phase"); // the progress message at the moment of closing
         QTest::addColumn<bool>("rename");
-        QTest::newRow("reading dates, copy") << "Reading the date on each photo…" << false;
+        QTest::addColumn<QString>("note");  // what the label says then (a pattern)
+        QTest::addColumn<bool>("keep");     // the second close is answered "No": the window stays
+        const QString reading = "Reading the date on each photo…";
+        const QString copying = "^Stopping after the folder being copied: the copies so far stay in the new folder; "
+                                "your originals are untouched\\.$";
+        const QString renaming = "^Renaming [0-9,]+ of 1,200… the rest will keep their names; you can undo this "
+                                 "later\\.$";
+        QTest::newRow("reading dates, copy") << reading << false << copying << false;
+        QTest::newRow("reading dates, rename")
+            << reading << true << "^Stopping: only dates were read so far, so nothing has changed\\.$" << false;
         // A copy starts while later folders are still read, so by the time its
         // progress shows it may be complete: the cut-off is seen in a rename.
-        QTest::newRow("putting in order, rename") << "Putting your photos in order…" << true;
+        QTest::newRow("putting in order, rename") << "Putting your photos in order…" << true << renaming << false;
+        QTest::newRow("putting in order, rename, kept open")
+            << "Putting your photos in order…" << true << renaming << true;
     }
 
     void closing_during_run()
     {
         QFETCH(QString, phase);
         QFETCH(bool, rename);
+        QFETCH(QString, note);
+        QFETCH(bool, keep);
+        const QRegularExpression says(note);
         const int folders = 20, per_folder = 60;
         for (int f = 0; f < folders; ++f)
             put_photos(dir(QStringLiteral("Big/Part %1").arg(f, 2, 10, QChar('0'))), per_folder);
@@ -1670,13 +1808,16 @@ private slots:
                 return;
             closed_in_phase = true;
             QVERIFY(window->flow().run_job()->isRunning());
-            // The window stays, saying what it is doing, until the job has ended.
+            // The window stays, saying what it is doing and what it leaves, until the job has ended.
             QVERIFY(!window->close());
             QVERIFY(window->isVisible());
-            QCOMPARE(ui.progress_label->text(), QStringLiteral("Finishing the current folder…"));
+            QVERIFY2(says.match(ui.progress_label->text()).hasMatch(), qPrintable(ui.progress_label->text()));
+            QCOMPARE(ui.progress_bar->accessibleDescription(), ui.progress_label->text());
             QVERIFY(shown(ui.progress_box));
             QVERIFY(!ui.primary_button->isEnabled());
-            QVERIFY(!window->close()); // asking again changes nothing
+            // Closed again: asked whether to stop at the next safe point and close.
+            m_boxes->answer = keep ? QMessageBox::No : QMessageBox::Yes;
+            QVERIFY(!window->close());
             stayed = window->isVisible();
         };
         connect(&window->flow(), &workflow::Workflow::phase_changed, window.get(), close_in_phase);
@@ -1684,9 +1825,23 @@ private slots:
         close_in_phase(); // the first phase shows with the click
         QTRY_VERIFY_WITH_TIMEOUT(closed_in_phase, 60000);
         QVERIFY(stayed);
+        QCOMPARE(m_boxes->seen.size(), 1);
+        QCOMPARE(m_boxes->seen[0].icon, QMessageBox::Question);
+        const QString asked = m_boxes->seen[0].text;
+        QVERIFY2(asked.endsWith("\n\nStop at the next safe point and close the window? No name is lost: the folder "
+                                "in hand is finished first."),
+                 qPrintable(asked));
+        QVERIFY2(says.match(asked.section("\n\n", 0, 0)).hasMatch(), qPrintable(asked));
+        if (keep) {
+            // The job still stops after its folder; the window shows what it did.
+            QTRY_COMPARE_WITH_TIMEOUT(ui.stack->currentIndex(), int(MainWindow::PAGE_DONE), 120000);
+            QVERIFY(window->isVisible());
+            QCOMPARE(headline_text(ui), QStringLiteral("Done, but not with every photo."));
+            QVERIFY(ui.btn_undo->isVisible());
+            QVERIFY(window->close());
+        }
         QTRY_VERIFY_WITH_TIMEOUT(!window->isVisible(), 120000);
         QVERIFY(!window->flow().run_job()->isRunning());
-        QVERIFY(m_boxes->seen.isEmpty());
 
         // The job ends the folder it is in and stops there; no folder is left half done.
         window->wait_for_worker();
@@ -1707,7 +1862,8 @@ private slots:
             QVERIFY2(with_number == 0 || with_number == per_folder, qPrintable(QString::number(with_number)));
             renamed += with_number ? 1 : 0;
         }
-        if (rename)
+        // Closed while dates were read, a rename has changed no name.
+        if (rename && phase != QStringLiteral("Reading the date on each photo…"))
             QVERIFY2(renamed > 0 && renamed < folders, qPrintable(QString::number(renamed)));
         else
             QCOMPARE(renamed, 0);
@@ -1753,6 +1909,8 @@ private slots:
             QVERIFY(ui.recover_text->text().contains("“" + name + "”"));
             // Both files of the cut-off run count, the one under a temporary name too.
             QVERIFY(ui.recover_text->text().contains(QStringLiteral("The last renaming of the 2 photos and videos")));
+            // So does the count under the folder's name above the notice.
+            QCOMPARE(ui.folder_count->text(), QStringLiteral("2 photos and videos"));
             QVERIFY(!shown(ui.summary_box));
             QVERIFY(!ui.primary_button->isEnabled());
             QCOMPARE(ui.primary_button->accessibleDescription(), QStringLiteral("First put every name back."));

@@ -455,7 +455,11 @@ void TestWinfiles::open_in_explorer_never_starts_itself()
 
     winfiles::open_in_explorer(folder); // no file manager on the bus
 
-    QCOMPARE(std::filesystem::exists(log), opened);
+    // gio returns once it has started the file manager, which may not have run yet.
+    if (opened)
+        QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(log), 60000);
+    else
+        QVERIFY(!std::filesystem::exists(log));
 }
 
 // The real xdg-mime on a system whose applications are this program's desktop
@@ -469,7 +473,8 @@ void TestWinfiles::open_in_explorer_on_a_bare_desktop_data()
     QTest::addColumn<bool>("opened");
     const QString ours = winfiles::DESKTOP_ENTRY;
     QTest::newRow("this program alone") << ours + ";" << "" << false;
-    QTest::newRow("a file manager sorted after it") << ours + ";thunar.desktop;" << "" << false;
+    // Started through its own entry, since xdg-open would start this program.
+    QTest::newRow("a file manager sorted after it") << ours + ";thunar.desktop;" << "" << true;
     QTest::newRow("a file manager as the default") << ours + ";thunar.desktop;"
                                                    << "[Default Applications]\ninode/directory=thunar.desktop;\n"
                                                    << true;
@@ -495,8 +500,8 @@ void TestWinfiles::open_in_explorer_on_a_bare_desktop()
     if (!defaults.isEmpty())
         write_file(temp_path(dir) / "config" / "mimeapps.list", defaults.toStdString());
     const Path log = fake_opener(temp_path(dir) / "bin");
-    // xdg-mime takes a default only when its program is there.
-    write_file(temp_path(dir) / "bin" / "thunar", "#!/bin/sh\n");
+    // xdg-mime takes a default only when its program is there; it logs as the fake xdg-open does.
+    std::filesystem::copy_file(temp_path(dir) / "bin" / "xdg-open", temp_path(dir) / "bin" / "thunar");
     std::filesystem::permissions(temp_path(dir) / "bin" / "thunar", std::filesystem::perms(0755));
     const Path folder = temp_path(dir) / "Trip";
     std::filesystem::create_directory(folder);
@@ -515,7 +520,11 @@ void TestWinfiles::open_in_explorer_on_a_bare_desktop()
 
     winfiles::open_in_explorer(folder); // no file manager on the bus
 
-    QCOMPARE(std::filesystem::exists(log), opened);
+    // gio returns once it has started the file manager, which may not have run yet.
+    if (opened)
+        QTRY_VERIFY_WITH_TIMEOUT(std::filesystem::exists(log), 60000);
+    else
+        QVERIFY(!std::filesystem::exists(log));
 }
 
 int main(int argc, char** argv)

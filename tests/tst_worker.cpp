@@ -25,6 +25,8 @@ namespace {
 using worker::Phase;
 constexpr Phase READING = Phase::reading;
 constexpr Phase ORDERING = Phase::ordering;
+// Reading on while the folders read so far are copied.
+constexpr Phase COPYING_TOO = Phase::reading_and_copying;
 const Path CANON = Path(SORVANE_TESTDATA) / "camera" / "Canon.jpg"; // taken 2003-12-04 06:46:52
 
 Path temp_path(const QTemporaryDir& dir)
@@ -84,7 +86,7 @@ struct Job {
         return worker.wait(60000);
     }
     Outcome outcome() const { return ok.at(0).at(0).value<Outcome>(); }
-    QString reason() const { return failed.at(0).at(1).toString(); }
+    QString reason() const { return failed.at(0).at(1).value<problems::Problem>().line(); }
     // The (done, message) pairs of the progress signals; a total other than
     // `total` shows up as a done count of -1.
     QList<std::pair<int, Phase>> steps(int total) const
@@ -190,7 +192,8 @@ void TestWorker::copy_keeps_the_folder_tree()
     QCOMPARE(job.failed.size(), 0);
     QCOMPARE(job.ok.size(), 1);
     QCOMPARE(job.finished.size(), 1);
-    QCOMPARE(job.steps(6), phase(1, 6, READING) + phase(1, 6, ORDERING));
+    // Once the top level is handed over for copying, the reading of the rest says that copies are being written.
+    QCOMPARE(job.steps(6), phase(1, 2, READING) + phase(3, 6, COPYING_TOO) + phase(1, 6, ORDERING));
 
     const Outcome outcome = job.outcome();
     const Path copy_root = temp_path(dir) / "Trip (in order)";
@@ -198,7 +201,7 @@ void TestWorker::copy_keeps_the_folder_tree()
     QCOMPARE(outcome.available, 6);
     QCOMPARE(outcome.folders_touched, 3);
     QCOMPARE(outcome.without_dates, 5);
-    QCOMPARE(outcome.problems, QStringList());
+    QCOMPARE(problems::lines(outcome.problems), QStringList());
     QCOMPARE(outcome.renamed_in_place, false);
     QCOMPARE(outcome.destination, std::optional<Path>(copy_root));
     QVERIFY(!outcome.undo_folder);
@@ -399,7 +402,8 @@ void TestWorker::cancel_while_putting_in_order()
 
     Job job(w);
     QVERIFY(job.run());
-    QCOMPARE(job.steps(5), phase(1, 5, READING) + phase(1, 3, ORDERING));
+    const auto read = rename_in_place ? phase(1, 5, READING) : phase(1, 3, READING) + phase(4, 5, COPYING_TOO);
+    QCOMPARE(job.steps(5), read + phase(1, 3, ORDERING));
     QCOMPARE(job.failed.size(), 0);
     QCOMPARE(job.ok.size(), 1);
     const Outcome outcome = job.outcome();
@@ -452,8 +456,8 @@ void TestWorker::failed_files_do_not_stop_the_job()
     QCOMPARE(outcome.available, 5);
     QCOMPARE(outcome.folders_touched, 3); // the folder whose only file failed counts too
     QCOMPARE(outcome.problems.size(), 2);
-    QVERIFY2(outcome.problems.at(0).startsWith("b.jpg: "), qPrintable(outcome.problems.at(0)));
-    QVERIFY2(outcome.problems.at(1).startsWith("x.jpg: "), qPrintable(outcome.problems.at(1)));
+    QVERIFY2(outcome.problems.at(0).line().startsWith("b.jpg: "), qPrintable(outcome.problems.at(0).line()));
+    QVERIFY2(outcome.problems.at(1).line().startsWith("x.jpg: "), qPrintable(outcome.problems.at(1).line()));
     QCOMPARE(outcome.undo_folder, std::optional<Path>(root / "C"));
     QCOMPARE(files_below(root / "C"), (Files{"0001_d.jpg", ".sorvane-undo.json"}));
 }
@@ -472,7 +476,7 @@ void TestWorker::error_stops_the_job_with_its_full_text()
     QObject::connect(
         &w, &OrganiseWorker::progress, &w,
         [&](int done, int, Phase text) {
-            if (text == READING && done == 3) {
+            if (text == COPYING_TOO && done == 3) {
                 std::filesystem::create_directories(copy_root);
                 std::ofstream(blocked) << "in the way";
             }
@@ -484,7 +488,7 @@ void TestWorker::error_stops_the_job_with_its_full_text()
     QCOMPARE(job.ok.size(), 0);
     QCOMPARE(job.failed.size(), 1);
     QCOMPARE(job.finished.size(), 1);
-    QCOMPARE(job.steps(4), phase(1, 4, READING) + phase(1, 2, ORDERING));
+    QCOMPARE(job.steps(4), phase(1, 2, READING) + phase(3, 4, COPYING_TOO) + phase(1, 2, ORDERING));
 
     // The reason is the whole text of the error that the copy raises for that folder.
     QString expected;

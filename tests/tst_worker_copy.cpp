@@ -90,7 +90,7 @@ void TestWorkerCopy::copies_every_folder_in_order()
     QCOMPARE(results[0].skipped, int(missing.size()));
     QCOMPARE(results[0].problems.size(), missing.size());
     for (qsizetype i = 0; i < missing.size(); ++i)
-        QVERIFY2(results[0].problems[i].startsWith(missing[i]), qPrintable(results[0].problems[i]));
+        QVERIFY2(results[0].problems[i].line().startsWith(missing[i]), qPrintable(results[0].problems[i].line()));
     QCOMPARE(results[1].processed, 3);
     QCOMPARE(results[2].processed, big / 2);
     for (std::size_t i = 0; i < plans.size(); ++i)
