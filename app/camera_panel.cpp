@@ -38,7 +38,7 @@ CameraPanel::CameraPanel(const QString& name, QWidget* parent) : QWidget(parent)
     setObjectName(name + QStringLiteral("Panel"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(6);
     _toggle = ui_bits::pointing_button(camera_texts::PANEL_CLOSED, name + QStringLiteral("Toggle"), "toggle");
     _toggle->setAccessibleName(QStringLiteral("Cameras and clocks"));
     connect(_toggle, &QPushButton::clicked, this, [this] { set_open(!is_open()); });

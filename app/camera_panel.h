@@ -37,6 +37,9 @@ public:
     void set_entries(const QHash<QString, QString>& entries);
     bool is_open() const;
     void set_open(bool open);
+    // The toggle, for a host that places it on a line of its own choosing;
+    // it stays the panel's, hidden and shown with it.
+    QPushButton* toggle() const { return _toggle; }
 
 signals:
     // The shifts that count have changed.

@@ -12,6 +12,7 @@
 #include "survey.h"
 #include "thumbnail_cache.h"
 #include "thumbnails.h"
+#include "ui_main.h"
 #include "worker.h"
 
 #include <QApplication>
@@ -182,6 +183,7 @@ private slots:
     void previewByKeyboard();
     void fitsTheScreen();
     void cameraMarksStandOut();
+    void theWindowNamesCamerasAndShiftsTheRun();
 };
 
 void TestPreview::thumbnailSources_data()
@@ -517,6 +519,67 @@ void TestPreview::cameraMarksStandOut()
     QCOMPARE(given.value(QStringLiteral("A")), marks[0]);
     QCOMPARE(given.value(QStringLiteral("B")), marks[1]); // "Other files" takes no colour of a camera
     QCOMPARE(given.value(cameras::OTHER_FILES), preview_colours::other());
+}
+
+// In the window: the line and the toggle only for a folder of two cameras or
+// more, a shift there said in the summary, Enter in it starting nothing, the
+// preview from the options' line, and the run taking the shift; a new folder
+// starts with none.
+void TestPreview::theWindowNamesCamerasAndShiftsTheRun()
+{
+    Scratch scratch;
+    const Path folder = two_cameras(scratch.path);
+    const Path single = scratch.path / "Single";
+    copies(single, "Canon.jpg", "c", 2);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* line = window.findChild<QLabel*>(QStringLiteral("camerasLine"));
+    auto* toggle = window.findChild<QPushButton*>(QStringLiteral("camerasToggle"));
+    auto* preview = window.findChild<QPushButton*>(QStringLiteral("previewButton"));
+    auto* summary = window.findChild<QLabel*>(QStringLiteral("summaryText"));
+
+    window.open_folder(single);
+    QTRY_VERIFY_WITH_TIMEOUT(preview->isEnabled(), 60000); // read to the end
+    QVERIFY(!line->isVisible() && !toggle->isVisible());
+
+    window.open_folder(folder);
+    QTRY_VERIFY_WITH_TIMEOUT(line->isVisible(), 60000);
+    QVERIFY(line->text().startsWith(QStringLiteral("From 2 cameras: Canon ")));
+    QVERIFY(line->text().endsWith(QStringLiteral(" (3) and Google Pixel 8 Pro (3)")));
+    QVERIFY(toggle->isVisible());
+    toggle->click();
+    auto* shift = window.findChild<QLineEdit*>(QStringLiteral("camerasShift0"));
+    QVERIFY(shift->isVisible());
+    QVERIFY(shift->accessibleName().startsWith(QStringLiteral("Clock shift for Canon ")));
+    shift->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(shift, QStringLiteral("+7670 0:00"));
+    QTest::keyClick(shift, Qt::Key_Return); // settles the entry; no run starts from here
+    QVERIFY(!window.flow().running());
+    QVERIFY(summary->text().contains(QStringLiteral("are moved 7670 days later.")));
+
+    // The preview shows the shifted order; Back leaves everything as it was.
+    preview->click();
+    auto* dialog = window.findChild<PreviewDialog*>();
+    QVERIFY(dialog->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->model()->rowCount(), 6, 60000);
+    QTRY_COMPARE(dialog->model()->index(0).data(PreviewModel::SourceRole).toString(), QStringLiteral("g1.jpg"));
+    dialog->findChild<QPushButton*>(QStringLiteral("previewBack"))->click();
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!window.flow().running());
+
+    // The run takes the shift: the phone's shots come first.
+    QSignalSpy finished(&window.flow(), &workflow::Workflow::finished);
+    window.findChild<QPushButton*>(QStringLiteral("primaryButton"))->click();
+    QVERIFY(finished.wait(120000));
+    QVERIFY(fs::exists(scratch.path / "Trip (in order)" / "0001_g1.jpg"));
+    QVERIFY(fs::exists(scratch.path / "Trip (in order)" / "0006_c3.jpg"));
+
+    // Not remembered: the same folder again starts without a shift.
+    window.open_folder(folder);
+    QTRY_VERIFY_WITH_TIMEOUT(line->isVisible(), 60000);
+    QVERIFY(window.findChild<QLineEdit*>(QStringLiteral("camerasShift0"))->text().isEmpty());
+    QVERIFY(!summary->text().contains(QStringLiteral("moved")));
 }
 
 QTEST_MAIN(TestPreview)

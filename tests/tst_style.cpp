@@ -62,6 +62,7 @@ const QStringList SELECTORS = {
     "QLabel[kind=\"progress\"]", "#progressCount", "#successTick", "#successHeadline",
     "#successTick[outcome=\"partial\"], #successTick[outcome=\"nothing\"]", "#successBody", "#problemList",
     "#problemList:focus", "#donePage", "#donePage[state=\"hover\"]", "#successHeadline, #successBody",
+    "#camerasLine", "QPushButton#previewButton", "QPushButton#previewButton:focus", "QPushButton#previewButton:disabled", "QPushButton[kind=\"toggle\"]", "QPushButton[kind=\"toggle\"]:hover", "QPushButton[kind=\"toggle\"]:focus", "QPushButton[kind=\"toggle\"]:disabled", "QFrame[kind=\"cameras\"]", "QFrame[kind=\"cameras\"] QLabel", "QFrame[kind=\"cameras\"] QLabel[part=\"span\"]", "QFrame[kind=\"cameras\"] QLabel[part=\"problem\"]", "QLineEdit", "QLineEdit:focus", "QLineEdit[invalid=\"true\"]", "#previewHeading", "#previewList", "#previewList:focus", "#previewStart", "#previewStart:hover", "#previewStart:focus",
     "#statusStrip", "QScrollBar:vertical", "QScrollBar:horizontal", "QScrollBar::handle",
     "QScrollBar::handle:vertical", "QScrollBar::handle:horizontal", "QScrollBar::handle:hover",
     "QScrollBar::add-line, QScrollBar::sub-line", "QScrollBar::add-page, QScrollBar::sub-page", "QMessageBox",
@@ -77,6 +78,7 @@ const QStringList GROUPS = {
     "the one big button",
     "progress",
     "success",
+    "cameras, clock shifts and the preview",
     "status strip along the bottom",
     "scroll bars, seen only when the window is smaller than its pages",
 };
