@@ -3,6 +3,7 @@
 
 #include "camera_panel.h"
 #include "organizer.h"
+#include "style.h"
 #include "texts.h"
 #include "ui_bits.h"
 
@@ -211,6 +212,11 @@ void ChoicesPanel::show_folder(const Path& root, int media, int companions, bool
     QString summary = texts::summary(media, companions, rename_in_place(), top_level_only);
     if (!_shift_note.isEmpty())
         summary += QLatin1Char(' ') + _shift_note.toHtmlEscaped();
+    // The cameras' line is a quieter second line of the same label: the page
+    // has no height to spare for a label of its own.
+    if (!_cameras_line->text().isEmpty())
+        summary += QStringLiteral("<br><span style=\"font-size:13px; color:%1\">%2</span>")
+                       .arg(style::INK_SOFT, _cameras_line->text().toHtmlEscaped());
     _summary_text->setText(summary);
     _summary_text->setAccessibleName(ui_bits::plain(_summary_text->text()));
     _summary_box->setVisible(summary_shown);
@@ -242,7 +248,7 @@ void ChoicesPanel::set_choices_enabled(bool enabled)
 void ChoicesPanel::show_cameras(const QString& line, const QString& shift_note)
 {
     _cameras_line->setText(line);
-    _cameras_line->setVisible(!line.isEmpty());
+    _cameras_line->hide(); // its text shows in the summary
     // Open or not, the panel takes no room on the page until its list shows.
     _cameras->setVisible(!line.isEmpty() && _cameras->is_open());
     _cameras->toggle()->setVisible(!line.isEmpty());
