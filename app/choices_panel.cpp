@@ -218,6 +218,10 @@ void ChoicesPanel::show_folder(const Path& root, int media, int companions, bool
         summary += QStringLiteral("<br><span style=\"font-size:13px; color:%1\">%2</span>")
                        .arg(style::INK_SOFT, _cameras_line->text().toHtmlEscaped());
     _summary_text->setText(summary);
+    // The second line takes the room of the box's inner margins, so that the
+    // page with every panel open still fits the window.
+    const int inner = _cameras_line->text().isEmpty() ? 12 : 4;
+    _summary_box->layout()->setContentsMargins(18, inner, 18, inner);
     _summary_text->setAccessibleName(ui_bits::plain(_summary_text->text()));
     _summary_box->setVisible(summary_shown);
     _refresh_place_hint();

@@ -541,12 +541,14 @@ void TestPreview::theWindowNamesCamerasAndShiftsTheRun()
 
     window.open_folder(single);
     QTRY_VERIFY_WITH_TIMEOUT(preview->isEnabled(), 60000); // read to the end
-    QVERIFY(!line->isVisible() && !toggle->isVisible());
+    QVERIFY(!summary->text().contains(QStringLiteral("cameras")) && !toggle->isVisible());
 
     window.open_folder(folder);
-    QTRY_VERIFY_WITH_TIMEOUT(line->isVisible(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(toggle->isVisible(), 60000);
+    // The quiet second line of the summary.
     QVERIFY(line->text().startsWith(QStringLiteral("From 2 cameras: Canon ")));
     QVERIFY(line->text().endsWith(QStringLiteral(" (3) and Google Pixel 8 Pro (3)")));
+    QVERIFY(summary->text().contains(line->text().toHtmlEscaped()));
     QVERIFY(toggle->isVisible());
     toggle->click();
     auto* shift = window.findChild<QLineEdit*>(QStringLiteral("camerasShift0"));
@@ -577,7 +579,7 @@ void TestPreview::theWindowNamesCamerasAndShiftsTheRun()
 
     // Not remembered: the same folder again starts without a shift.
     window.open_folder(folder);
-    QTRY_VERIFY_WITH_TIMEOUT(line->isVisible(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(toggle->isVisible(), 60000);
     QVERIFY(window.findChild<QLineEdit*>(QStringLiteral("camerasShift0"))->text().isEmpty());
     QVERIFY(!summary->text().contains(QStringLiteral("moved")));
 }
