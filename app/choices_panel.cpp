@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "choices_panel.h"
 
+#include "camera_panel.h"
 #include "organizer.h"
+#include "style.h"
 #include "texts.h"
 #include "ui_bits.h"
 
@@ -63,9 +65,13 @@ ChoicesPanel::ChoicesPanel(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     layout->addWidget(_build_summary());
+    _cameras = new CameraPanel(QStringLiteral("cameras"));
     layout->addWidget(_build_destination());
     _options_box = _build_options();
     layout->addWidget(_options_box);
+    layout->addWidget(_cameras);
+    _cameras->hide();
+    _cameras->toggle()->hide();
 }
 
 QFrame* ChoicesPanel::_build_summary()
@@ -77,6 +83,11 @@ QFrame* ChoicesPanel::_build_summary()
     _summary_text->setTextFormat(Qt::RichText);
     _summary_text->setWordWrap(true);
     layout->addWidget(_summary_text);
+    _cameras_line = named_label(QString(), QStringLiteral("camerasLine"));
+    _cameras_line->setTextFormat(Qt::PlainText); // camera names come from the files
+    _cameras_line->setWordWrap(true);
+    _cameras_line->hide();
+    layout->addWidget(_cameras_line);
     _summary_box->hide();
     return _summary_box;
 }
@@ -134,7 +145,19 @@ QWidget* ChoicesPanel::_build_options()
     _options_toggle->setAccessibleName(QStringLiteral("Naming options"));
     _options_toggle->setAccessibleDescription(QStringLiteral("Shows how the photos will be named"));
     connect(_options_toggle, &QPushButton::clicked, this, &ChoicesPanel::_toggle_options);
-    layout->addWidget(_options_toggle, 0, Qt::AlignLeft);
+    // The preview shares the toggle's line: the page has no height to spare.
+    _preview = pointing_button(QStringLiteral("See the order first"), QStringLiteral("previewButton"));
+    _preview->setAccessibleName(_preview->text());
+    _preview->setAccessibleDescription(QStringLiteral("Shows every file with its new name before anything changes"));
+    _preview->setEnabled(false);
+    connect(_preview, &QPushButton::clicked, this, &ChoicesPanel::preview_requested);
+    auto* toggles = new QHBoxLayout;
+    toggles->addWidget(_options_toggle);
+    toggles->addWidget(_cameras->toggle()); // moved here from the cameras panel's own layout
+    connect(_cameras->toggle(), &QPushButton::clicked, this, [this] { _cameras->setVisible(_cameras->is_open()); });
+    toggles->addStretch();
+    toggles->addWidget(_preview);
+    layout->addLayout(toggles);
 
     _options_panel = new QFrame;
     _options_panel->setObjectName(QStringLiteral("optionsPanel"));
@@ -177,13 +200,28 @@ void ChoicesPanel::clear()
     _root.reset();
     _summary_box->hide();
     _destination_box->hide();
+    show_cameras({}, {});
+    _cameras->clear(); // a shift belongs to one folder's run
+    set_preview_ready(false);
 }
 
 void ChoicesPanel::show_folder(const Path& root, int media, int companions, bool top_level_only, bool summary_shown)
 {
     _root = root;
     _destination_box->show();
-    _summary_text->setText(texts::summary(media, companions, rename_in_place(), top_level_only));
+    QString summary = texts::summary(media, companions, rename_in_place(), top_level_only);
+    if (!_shift_note.isEmpty())
+        summary += QLatin1Char(' ') + _shift_note.toHtmlEscaped();
+    // The cameras' line is a quieter second line of the same label: the page
+    // has no height to spare for a label of its own.
+    if (!_cameras_line->text().isEmpty())
+        summary += QStringLiteral("<br><span style=\"font-size:13px; color:%1\">%2</span>")
+                       .arg(style::INK_SOFT, _cameras_line->text().toHtmlEscaped());
+    _summary_text->setText(summary);
+    // The second line takes the room of the box's inner margins, so that the
+    // page with every panel open still fits the window.
+    const int inner = _cameras_line->text().isEmpty() ? 12 : 4;
+    _summary_box->layout()->setContentsMargins(18, inner, 18, inner);
     _summary_text->setAccessibleName(ui_bits::plain(_summary_text->text()));
     _summary_box->setVisible(summary_shown);
     _refresh_place_hint();
@@ -208,6 +246,22 @@ void ChoicesPanel::set_choices_enabled(bool enabled)
 {
     _destination_box->setEnabled(enabled);
     _options_box->setEnabled(enabled);
+    _cameras->setEnabled(enabled);
+}
+
+void ChoicesPanel::show_cameras(const QString& line, const QString& shift_note)
+{
+    _cameras_line->setText(line);
+    _cameras_line->hide(); // its text shows in the summary
+    // Open or not, the panel takes no room on the page until its list shows.
+    _cameras->setVisible(!line.isEmpty() && _cameras->is_open());
+    _cameras->toggle()->setVisible(!line.isEmpty());
+    _shift_note = shift_note;
+}
+
+void ChoicesPanel::set_preview_ready(bool ready)
+{
+    _preview->setEnabled(ready);
 }
 
 void ChoicesPanel::close_options()

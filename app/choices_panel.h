@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <optional>
 
+class CameraPanel;
 class QButtonGroup;
 class QComboBox;
 class QFrame;
@@ -37,9 +38,18 @@ public:
     bool rename_in_place() const;
     QString name_style() const;
 
+    // The cameras of the loaded folder: the line under the summary (empty:
+    // one camera or none, so no line and no panel), and what the summary adds
+    // while a clock is shifted.
+    void show_cameras(const QString& line, const QString& shift_note);
+    CameraPanel* cameras() const { return _cameras; }
+    // The preview can be opened once every file has been read.
+    void set_preview_ready(bool ready);
+
 signals:
     // Copy or rename changed.
     void choice_changed();
+    void preview_requested();
 
 private:
     QFrame* _build_summary();
@@ -52,6 +62,10 @@ private:
     std::optional<Path> _root;
     QFrame* _summary_box = nullptr;
     QLabel* _summary_text = nullptr;
+    QLabel* _cameras_line = nullptr;
+    QString _shift_note;
+    QPushButton* _preview = nullptr;
+    CameraPanel* _cameras = nullptr;
     QFrame* _destination_box = nullptr;
     QRadioButton* _copy = nullptr;
     QRadioButton* _place = nullptr;

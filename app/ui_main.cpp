@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -108,6 +109,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), _flow(std::make_u
     connect(_done, &DonePage::again_requested, this, &MainWindow::_reset);
     connect(_done, &DonePage::retry_requested, this, &MainWindow::_retry);
     _connect_flow();
+    _connect_cameras();
     // On a small or highly scaled screen the focus is always in view, whether
     // Tab or the window put it there.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -180,8 +182,8 @@ void MainWindow::_connect_flow()
 
 // ---------------------------------------------------------------- keys, closing, boxes
 
-// What Enter does depends on where the focus is. On a radio button or the
-// naming list it confirms a choice, so it does nothing more: a rename in place
+// What Enter does depends on where the focus is. On a radio button, the
+// naming list or a clock shift it confirms a choice, so it does nothing more: a rename in place
 // must never start from a key meant to settle an answer. On any other button
 // it presses that button. Elsewhere, where Enter means nothing else, it
 // presses the page's main button.
@@ -192,7 +194,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget* focus = QApplication::focusWidget();
-    if (qobject_cast<QRadioButton*>(focus) || qobject_cast<QComboBox*>(focus)) {
+    if (qobject_cast<QRadioButton*>(focus) || qobject_cast<QComboBox*>(focus) || qobject_cast<QLineEdit*>(focus)) {
         event->accept();
         return;
     }

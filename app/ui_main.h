@@ -8,6 +8,7 @@
 // message boxes.
 
 #include "paths.h"
+#include "survey.h"
 #include "texts.h"
 #include "workflow.h"
 
@@ -20,6 +21,7 @@
 #include <vector>
 
 class ChoicesPanel;
+class PreviewDialog;
 class DonePage;
 class IntakePanel;
 class ProgressPanel;
@@ -107,6 +109,13 @@ private:
     void _reset();
     void _retry();
 
+    // ---- cameras, clock shifts and the preview (ui_main_cameras.cpp)
+    void _connect_cameras();
+    // Reads the part of the loaded folder a run would take, off this thread.
+    void _start_survey();
+    void _show_cameras();
+    void _show_preview();
+
     std::unique_ptr<workflow::Workflow> _flow;
     QStackedWidget* _stack = nullptr;
     IntakePanel* _intake = nullptr;
@@ -116,6 +125,8 @@ private:
     ProgressPanel* _progress = nullptr;
     QPushButton* _primary = nullptr;
     DonePage* _done = nullptr;
+    survey::Survey* _survey = nullptr;
+    PreviewDialog* _preview = nullptr;
     // The files the last recovery of `_recover_left_root` could not place.
     Path _recover_left_root;
     QStringList _recover_left;

@@ -183,6 +183,8 @@ void MainWindow::_show_report()
     _stack->setCurrentIndex(PAGE_WORK);
     _intake->show_folder(*_flow->report());
     _set_drop_look(DropLook::rest);
+    _choices->clear(); // no cameras, no shifts until this folder's survey
+    _start_survey();
     _refresh_summary();
     _show_recovery();
     _update_controls();

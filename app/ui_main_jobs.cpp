@@ -4,6 +4,7 @@
 
 #include "ui_main.h"
 
+#include "camera_panel.h"
 #include "choices_panel.h"
 #include "done_page.h"
 #include "intake_panel.h"
@@ -41,6 +42,7 @@ void MainWindow::_start()
     choices.rename_in_place = _choices->rename_in_place();
     choices.name_style = _choices->name_style();
     choices.include_subfolders = _intake->include_subfolders();
+    choices.shifts = _choices->cameras()->shifts();
     // One job at a time; the button is disabled, this guards other callers.
     if (!_flow->start(choices))
         return;
@@ -185,6 +187,7 @@ void MainWindow::_reset()
 {
     const bool next = _flow->leave_result();
     _intake->show_empty();
+    _survey->clear();
     _choices->clear();
     _set_drop_look(DropLook::rest);
     _stack->setCurrentIndex(PAGE_WORK);

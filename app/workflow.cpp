@@ -47,6 +47,7 @@ bool Workflow::start(const JobChoices& choices)
     options.name_style = choices.name_style;
     options.fix_dates = true;
     options.rename_in_place = choices.rename_in_place;
+    options.shifts = choices.shifts;
     _retire();
     _run = std::make_unique<OrganiseWorker>(_report, options);
     connect(_run.get(), &OrganiseWorker::progress, this, [this](int done, int total, worker::Phase phase) {

@@ -21,6 +21,8 @@ struct JobChoices {
     bool rename_in_place = false;
     QString name_style;
     bool include_subfolders = false;
+    // Clock shifts for this run only, by camera name.
+    clock_shift::Shifts shifts;
 };
 
 enum class Phase { reading, reading_and_copying, ordering, finishing, putting_back };

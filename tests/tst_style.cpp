@@ -62,6 +62,7 @@ const QStringList SELECTORS = {
     "QLabel[kind=\"progress\"]", "#progressCount", "#successTick", "#successHeadline",
     "#successTick[outcome=\"partial\"], #successTick[outcome=\"nothing\"]", "#successBody", "#problemList",
     "#problemList:focus", "#donePage", "#donePage[state=\"hover\"]", "#successHeadline, #successBody",
+    "#camerasLine", "QPushButton#previewButton", "QPushButton#previewButton:focus", "QPushButton#previewButton:disabled", "QPushButton[kind=\"toggle\"]", "QPushButton[kind=\"toggle\"]:hover", "QPushButton[kind=\"toggle\"]:focus", "QPushButton[kind=\"toggle\"]:disabled", "QFrame[kind=\"cameras\"]", "QFrame[kind=\"cameras\"] QLabel", "QFrame[kind=\"cameras\"] QLabel[part=\"span\"]", "QFrame[kind=\"cameras\"] QLabel[part=\"problem\"]", "QLineEdit", "QLineEdit:focus", "QLineEdit[invalid=\"true\"]", "#previewHeading", "#previewList", "#previewList:focus", "#previewStart", "#previewStart:hover", "#previewStart:focus",
     "#statusStrip", "QScrollBar:vertical", "QScrollBar:horizontal", "QScrollBar::handle",
     "QScrollBar::handle:vertical", "QScrollBar::handle:horizontal", "QScrollBar::handle:hover",
     "QScrollBar::add-line, QScrollBar::sub-line", "QScrollBar::add-page, QScrollBar::sub-page", "QMessageBox",
@@ -77,6 +78,7 @@ const QStringList GROUPS = {
     "the one big button",
     "progress",
     "success",
+    "cameras, clock shifts and the preview",
     "status strip along the bottom",
     "scroll bars, seen only when the window is smaller than its pages",
 };
@@ -580,6 +582,13 @@ void TestStyle::contrast_data()
                                    << "color" << style::ACCENT_WASH << large;
     QTest::newRow("tick, done") << "#successTick" << "color" << style::GOOD_WASH << large;
     QTest::newRow("recovery warning") << "#recoverText" << "color" << style::ACCENT_WASH << text;
+    QTest::newRow("See the order first") << "QPushButton#previewButton" << "color" << style::GROUND << text;
+    QTest::newRow("cameras toggle") << "QPushButton[kind=\"toggle\"]" << "color" << style::GROUND << text;
+    QTest::newRow("camera's span") << "QFrame[kind=\"cameras\"] QLabel[part=\"span\"]" << "color"
+                                   << style::SURFACE_2 << text;
+    QTest::newRow("shift that is not one") << "QFrame[kind=\"cameras\"] QLabel[part=\"problem\"]" << "color"
+                                           << style::SURFACE_2 << text;
+    QTest::newRow("preview's main button") << "#previewStart" << "color" << style::ACCENT << text;
     // Control outlines against the backgrounds the controls sit on: 3:1.
     QTest::newRow("radio ring, on the page") << "QRadioButton::indicator:unchecked" << "border" << style::GROUND
                                              << edge;
@@ -601,6 +610,9 @@ void TestStyle::contrast_data()
                                               << edge;
     QTest::newRow("focus mark, radio") << "QRadioButton:focus" << "border-color" << style::SURFACE_2 << edge;
     QTest::newRow("focus mark, progress") << "QProgressBar:focus" << "border" << style::GROUND << edge;
+    QTest::newRow("shift entry") << "QLineEdit" << "border" << style::SURFACE_2 << edge;
+    QTest::newRow("shift entry, not a shift") << "QLineEdit[invalid=\"true\"]" << "border" << style::SURFACE_2 << edge;
+    QTest::newRow("focus mark, shift entry") << "QLineEdit:focus" << "border-color" << style::SURFACE_2 << edge;
     QTest::newRow("focus mark, naming list") << "QComboBox:focus" << "border-color" << style::SURFACE_2 << edge;
 }
 

@@ -1056,6 +1056,8 @@ private slots:
         QCOMPARE(window.minimumSize(), window.maximumSize());
 
         window.open_folder(path_of(dir("Trip")));
+        // Once every file has been read, the cameras' line joins the summary.
+        QTRY_VERIFY_WITH_TIMEOUT(ui.summary_text->text().contains(QStringLiteral(" cameras: ")), 60000);
         ui.options_toggle->click();
         ui.name_style->setCurrentIndex(3); // the warning line too
         QCoreApplication::sendPostedEvents(); // the layout passes these asked for
