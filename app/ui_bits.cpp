@@ -5,7 +5,7 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QRegularExpression>
+#include <QTextDocumentFragment>
 
 namespace ui_bits {
 
@@ -17,8 +17,9 @@ QString fitted_name(const QString& name, const QWidget* label, int max_width)
 
 QString plain(const QString& rich_text)
 {
-    QString text = rich_text;
-    return text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    // Qt's own reading of the markup: entities decoded, and a line break
+    // read as a space rather than gluing two sentences together.
+    return QTextDocumentFragment::fromHtml(rich_text).toPlainText().simplified();
 }
 
 QLabel* named_label(const QString& text, const QString& object_name, const char* kind)

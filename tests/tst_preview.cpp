@@ -549,6 +549,9 @@ void TestPreview::theWindowNamesCamerasAndShiftsTheRun()
     QVERIFY(line->text().startsWith(QStringLiteral("From 2 cameras: Canon ")));
     QVERIFY(line->text().endsWith(QStringLiteral(" (3) and Google Pixel 8 Pro (3)")));
     QVERIFY(summary->text().contains(line->text().toHtmlEscaped()));
+    // A screen reader hears the two lines as two sentences, not glued together.
+    QVERIFY2(summary->accessibleName().endsWith(QStringLiteral(" will be put in order. ") + line->text()),
+             qPrintable(summary->accessibleName()));
     QVERIFY(toggle->isVisible());
     toggle->click();
     auto* shift = window.findChild<QLineEdit*>(QStringLiteral("camerasShift0"));
