@@ -14,7 +14,7 @@
 #pragma GCC diagnostic pop
 
 #ifdef SORVANE_HAVE_LIBHEIF
-#include <libheif/heif.h>
+#include "heif_source.h"
 #endif
 
 #include <QDateTime>
@@ -618,62 +618,21 @@ bool is_heif(const file_head::FileHead& file)
     return file.head_size() >= 12 && heif_check_filetype(file.head(), 12) != heif_filetype_no;
 }
 
-// libheif reads through this from the file already open, served from its
-// head where it can be.
-struct HeifSource {
-    file_head::FileHead& file;
-    std::int64_t position = 0;
-};
-
-heif_reader heif_file_reader()
-{
-    heif_reader r{};
-    r.reader_api_version = 1;
-    r.get_position = [](void* u) -> std::int64_t { return static_cast<HeifSource*>(u)->position; };
-    r.read = [](void* data, std::size_t size, void* u) -> int {
-        auto* source = static_cast<HeifSource*>(u);
-        bool failed = false;
-        const std::size_t n
-            = source->file.read_at(std::uint64_t(source->position), static_cast<unsigned char*>(data), size, failed);
-        source->position += std::int64_t(n);
-        return n == size && !failed ? 0 : 1;
-    };
-    r.seek = [](std::int64_t pos, void* u) -> int {
-        if (pos < 0)
-            return 1;
-        static_cast<HeifSource*>(u)->position = pos;
-        return 0;
-    };
-    r.wait_for_file_size = [](std::int64_t target, void* u) {
-        return target >= 0 && std::uint64_t(target) <= static_cast<HeifSource*>(u)->file.size()
-            ? heif_reader_grow_status_size_reached
-            : heif_reader_grow_status_size_beyond_eof;
-    };
-    return r;
-}
-
-struct HeifContextFree {
-    void operator()(heif_context* c) const { heif_context_free(c); }
-};
-struct HeifHandleRelease {
-    void operator()(heif_image_handle* h) const { heif_image_handle_release(h); }
-};
-
 // The primary image's "Exif" block, as stored: a 4-byte offset, then the record.
 std::optional<std::vector<unsigned char>> heif_exif_block(file_head::FileHead& file)
 {
     const std::uint64_t size = file.size();
     if (size > std::uint64_t(INT64_MAX))
         return std::nullopt;
-    HeifSource source{file};
-    const heif_reader reader = heif_file_reader();
-    const std::unique_ptr<heif_context, HeifContextFree> ctx(heif_context_alloc());
+    heif_source::Source source{file};
+    const heif_reader reader = heif_source::reader();
+    const heif_source::Context ctx(heif_context_alloc());
     if (!ctx || heif_context_read_from_reader(ctx.get(), &reader, &source, nullptr).code != heif_error_Ok)
         return std::nullopt;
     heif_image_handle* raw_handle = nullptr;
     if (heif_context_get_primary_image_handle(ctx.get(), &raw_handle).code != heif_error_Ok)
         return std::nullopt;
-    const std::unique_ptr<heif_image_handle, HeifHandleRelease> handle(raw_handle);
+    const heif_source::Handle handle(raw_handle);
     heif_item_id id = 0;
     if (heif_image_handle_get_list_of_metadata_block_IDs(handle.get(), "Exif", &id, 1) < 1)
         return std::nullopt;

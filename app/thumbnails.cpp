@@ -16,7 +16,7 @@
 #pragma GCC diagnostic pop
 
 #ifdef SORVANE_HAVE_LIBHEIF
-#include <libheif/heif.h>
+#include "heif_source.h"
 #endif
 
 #include <cstdint>
@@ -77,44 +77,6 @@ QImage from_exif(file_head::FileHead& file)
 }
 
 #ifdef SORVANE_HAVE_LIBHEIF
-struct HeifSource {
-    file_head::FileHead& file;
-    std::int64_t position = 0;
-};
-
-heif_reader file_reader()
-{
-    heif_reader r{};
-    r.reader_api_version = 1;
-    r.get_position = [](void* u) -> std::int64_t { return static_cast<HeifSource*>(u)->position; };
-    r.read = [](void* data, std::size_t size, void* u) -> int {
-        auto* source = static_cast<HeifSource*>(u);
-        bool failed = false;
-        const std::size_t n
-            = source->file.read_at(std::uint64_t(source->position), static_cast<unsigned char*>(data), size, failed);
-        source->position += std::int64_t(n);
-        return n == size && !failed ? 0 : 1;
-    };
-    r.seek = [](std::int64_t pos, void* u) -> int {
-        if (pos < 0)
-            return 1;
-        static_cast<HeifSource*>(u)->position = pos;
-        return 0;
-    };
-    r.wait_for_file_size = [](std::int64_t target, void* u) {
-        return target >= 0 && std::uint64_t(target) <= static_cast<HeifSource*>(u)->file.size()
-            ? heif_reader_grow_status_size_reached
-            : heif_reader_grow_status_size_beyond_eof;
-    };
-    return r;
-}
-
-struct ContextFree {
-    void operator()(heif_context* c) const { heif_context_free(c); }
-};
-struct HandleRelease {
-    void operator()(heif_image_handle* h) const { heif_image_handle_release(h); }
-};
 struct ImageRelease {
     void operator()(heif_image* i) const { heif_image_release(i); }
 };
@@ -125,22 +87,22 @@ QImage from_heif(file_head::FileHead& file)
     if (!photo_dates::_heif_available() || file.head_size() < 12
         || heif_check_filetype(file.head(), 12) == heif_filetype_no)
         return {};
-    HeifSource source{file};
-    const heif_reader reader = file_reader();
-    const std::unique_ptr<heif_context, ContextFree> ctx(heif_context_alloc());
+    heif_source::Source source{file};
+    const heif_reader reader = heif_source::reader();
+    const heif_source::Context ctx(heif_context_alloc());
     if (!ctx || heif_context_read_from_reader(ctx.get(), &reader, &source, nullptr).code != heif_error_Ok)
         return {};
     heif_image_handle* raw = nullptr;
     if (heif_context_get_primary_image_handle(ctx.get(), &raw).code != heif_error_Ok)
         return {};
-    const std::unique_ptr<heif_image_handle, HandleRelease> primary(raw);
+    const heif_source::Handle primary(raw);
     heif_item_id id = 0;
     if (heif_image_handle_get_list_of_thumbnail_IDs(primary.get(), &id, 1) < 1)
         return {};
     raw = nullptr;
     if (heif_image_handle_get_thumbnail(primary.get(), id, &raw).code != heif_error_Ok)
         return {};
-    const std::unique_ptr<heif_image_handle, HandleRelease> thumb(raw);
+    const heif_source::Handle thumb(raw);
     heif_image* decoded_raw = nullptr;
     // The thumbnail is small; its rotation comes with the decode.
     if (heif_decode_image(thumb.get(), &decoded_raw, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr).code
