@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "texts.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <vector>
@@ -9,7 +10,7 @@ namespace texts {
 
 QString count_text(int n)
 {
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(n);
+    return QLocale().toString(n);
 }
 
 QString count_of(int n, const QString& one, const QString& many)
@@ -49,7 +50,7 @@ QString primary_action(bool renamed)
 
 QString media_count(int n)
 {
-    return count_of(n, QStringLiteral("photo or video"), QStringLiteral("photos and videos"));
+    return QCoreApplication::translate("texts", "%Ln photos and videos", nullptr, n);
 }
 
 QString progress_count(int done, int total)

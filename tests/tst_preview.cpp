@@ -2,6 +2,7 @@
 // The preview of the order: its pictures, its rows against what a run makes,
 // the cameras panel and the view by keyboard, and its fit on the screen.
 
+#include "english.h"
 #include "camera_panel.h"
 #include "camera_texts.h"
 #include "cameras.h"
@@ -174,6 +175,7 @@ QString canon_name(const survey::Result& result)
 class TestPreview : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QVERIFY(english::install()); }
     void thumbnailSources_data();
     void thumbnailSources();
     void thumbnailsArriveWithoutBlocking();

@@ -3,6 +3,7 @@
 // their nouns, the summary above the button, the done page's account of a run,
 // and the reports after an undo or a recovery.
 
+#include "english.h"
 #include "texts.h"
 
 #include <QTest>
@@ -39,6 +40,7 @@ problems::List files(int n, Fault fault, const QString& reason)
 class TestTexts : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QVERIFY(english::install()); }
     void counts_data();
     void counts();
     void summary_data();
@@ -416,5 +418,5 @@ void TestTexts::causes()
     QCOMPARE(texts::problem_causes(list, doing), expected);
 }
 
-QTEST_APPLESS_MAIN(TestTexts)
+QTEST_GUILESS_MAIN(TestTexts)
 #include "tst_texts.moc"

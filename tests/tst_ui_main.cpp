@@ -4,6 +4,7 @@
 // Message boxes are answered through the window's hook; widgets are found by
 // their object names.
 
+#include "english.h"
 #include "config.h"
 #include "immutable.h"
 #include "journal.h"
@@ -363,6 +364,7 @@ private:
 private slots:
     void initTestCase()
     {
+        QVERIFY(english::install());
         // A per-user folder the window made would land here; starts_empty checks it does not.
         QVERIFY(m_config.isValid());
         qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
