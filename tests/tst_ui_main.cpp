@@ -39,12 +39,14 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include <algorithm>
@@ -72,6 +74,44 @@ struct SeenBox {
     QWidget* parent = nullptr;
     bool modal = false;
 };
+
+// Marks every text that goes through the translator, so that a text shown
+// without it stands out: one a translator would never see.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return QStringLiteral("⟦") + QString::fromUtf8(source) + QStringLiteral("⟧");
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The texts of the visible widgets under `top` that were not translated, as
+// "objectName field: text". `theirs` are object names with a field ("text",
+// "name", "description", "tip") whose text comes from the folder or from the
+// sentence modules, which are checked on their own.
+QStringList untranslated(const QWidget* top, const QSet<QString>& theirs)
+{
+    QStringList out;
+    QList<const QWidget*> widgets{top};
+    for (const QWidget* w : top->findChildren<QWidget*>())
+        widgets << w;
+    for (const QWidget* w : widgets) {
+        if (!w->isVisibleTo(top->window()) && w != top)
+            continue;
+        QList<std::pair<QString, QString>> fields{{"name", w->accessibleName()},
+                                                  {"description", w->accessibleDescription()},
+                                                  {"tip", w->toolTip()}};
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            fields.append({"text", label->text()});
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            fields.append({"text", button->text()});
+        for (const auto& [field, text] : fields)
+            if (!text.isEmpty() && !text.contains(QStringLiteral("⟦")) && !theirs.contains(w->objectName() + ' ' + field))
+                out << w->objectName() + ' ' + field + ": " + text;
+    }
+    return out;
+}
 
 // Answers every message box the window would open while it lives: `answer`
 // when the box has that button, else OK. Records what each box showed.
@@ -949,6 +989,48 @@ private slots:
 
     // The whole page by keyboard: Tab reaches every control in reading order,
     // the radio groups by their checked answer, and Enter starts the run.
+    // Every text the window's own widgets show or tell a screen reader is one
+    // a translator gets, on every page: the empty window, a loaded folder with
+    // its question and naming options, and the page after a rename.
+    void window_texts_are_translated()
+    {
+        put_photos(dir("Trip"), 2);
+        put_photos(dir("Trip/Day 1"), 1);
+        MarkingTranslator marking;
+        QVERIFY(QCoreApplication::installTranslator(&marking));
+        const auto installed = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
+        // The folder's name and path, and the sentence modules' texts.
+        const QSet<QString> theirs{"folderName text", "folderName tip",       "folderName description",
+                                   "folderCount text", "nestedQuestion text", "includeAll text",
+                                   "summaryText text", "summaryText name",    "optionHint text",
+                                   "optionHint tip",   "copyChoice description", "placeChoice description",
+                                   "primaryButton text", "primaryButton name", "primaryButton description",
+                                   "successHeadline text", "successHeadline name", "successBody text",
+                                   "successBody tip",   "openButton description", "againButton description",
+                                   "camerasToggle text", "successTick text"}; // the tick is a mark, not a word
+        MainWindow window;
+        const Ui ui(window);
+        window.show();
+        QStringList found = untranslated(&window, theirs);
+
+        window.open_folder(path_of(dir("Trip")));
+        QVERIFY(shown(ui.nested_panel));
+        ui.options_toggle->click();
+        ui.name_style->setCurrentIndex(3); // the warning shows
+        QVERIFY(ui.naming_warning->isVisible());
+        found += untranslated(&window, theirs);
+
+        ui.radio_place->click();
+        ui.primary_button->click();
+        wait_for_run(window, ui);
+        // Its words for "working" are marked: the page turns once the run's end arrives.
+        QTRY_COMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_DONE));
+        QVERIFY(ui.btn_undo->isVisible());
+        found += untranslated(&window, theirs);
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
     void keyboard_reaches_every_control()
     {
         put_photos(dir("Trip"), 3);
