@@ -563,7 +563,7 @@ void TestPreview::theWindowNamesCamerasAndShiftsTheRun()
     QTest::keyClicks(shift, QStringLiteral("+7670 0:00"));
     QTest::keyClick(shift, Qt::Key_Return); // settles the entry; no run starts from here
     QVERIFY(!window.flow().running());
-    QVERIFY(summary->text().contains(QStringLiteral("are moved 7670 days later.")));
+    QVERIFY(summary->text().contains(QStringLiteral("are moved 7,670 days later.")));
 
     // The preview shows the shifted order; Back leaves everything as it was.
     preview->click();

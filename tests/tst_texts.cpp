@@ -3,6 +3,7 @@
 // their nouns, the summary above the button, the done page's account of a run,
 // and the reports after an undo or a recovery.
 
+#include "camera_texts.h"
 #include "english.h"
 #include "texts.h"
 
@@ -55,6 +56,9 @@ private slots:
     void recovery();
     void causes_data();
     void causes();
+    void camera_sentences_data();
+    void camera_sentences();
+    void numbers_follow_the_locale();
 };
 
 void TestTexts::counts_data()
@@ -416,6 +420,62 @@ void TestTexts::causes()
     QFETCH(Doing, doing);
     QFETCH(QString, expected);
     QCOMPARE(texts::problem_causes(list, doing), expected);
+}
+
+// The cameras panel and the preview: lists, durations, dates and counts.
+void TestTexts::camera_sentences_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    using namespace camera_texts;
+    const std::vector<Count> two{{"Canon EOS R5", 3412}, {"Google Pixel 8", 1207}};
+    const std::vector<Count> five{{"A", 5}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 1}};
+    QTest::newRow("two cameras") << cameras_line(two, 0) << "From 2 cameras: Canon EOS R5 (3,412) and Google Pixel 8 (1,207)";
+    QTest::newRow("two cameras, one other file")
+        << cameras_line(two, 1) << "From 2 cameras: Canon EOS R5 (3,412) and Google Pixel 8 (1,207), plus 1 other file";
+    QTest::newRow("five cameras, other files")
+        << cameras_line(five, 1200) << "From 5 cameras: A (5), B (4), C (3), and 2 more, plus 1,200 other files";
+    QTest::newRow("an hour") << duration(3600) << "1 hour";
+    QTest::newRow("a day and a half hour") << duration(-(86400 + 2 * 3600 + 30 * 60)) << "1 day 2 hours 30 minutes";
+    QTest::newRow("no time") << duration(0) << "0 seconds";
+    QTest::newRow("one shift") << shift_note({{"Canon EOS R5", 3600}})
+                               << "For this run, the times of the Canon EOS R5 are moved 1 hour later.";
+    QTest::newRow("two shifts") << shift_note({{"A", 90}, {"B", -7200}})
+                                << "For this run, times are moved: A 1 minute 30 seconds later and B 2 hours earlier.";
+    const auto at = [](int day, int hour, int minute, int second = 0) {
+        return LocalDateTime::make(2023, 7, day, hour, minute, second);
+    };
+    QTest::newRow("span in a day") << time_span(at(14, 15, 30), at(14, 21, 4)) << "14 Jul 2023, 15:30 – 21:04";
+    QTest::newRow("one moment") << time_span(at(14, 9, 5), at(14, 9, 5, 59)) << "14 Jul 2023, 09:05";
+    QTest::newRow("span of days") << time_span(at(14, 15, 30), at(18, 21, 4))
+                                  << "14 Jul 2023, 15:30 – 18 Jul 2023, 21:04";
+    QTest::newRow("no dates") << time_span(std::nullopt, at(1, 0, 0)) << "No dates";
+    QTest::newRow("taken") << taken(at(3, 7, 8, 9)) << "3 Jul 2023, 07:08:09";
+    QTest::newRow("one file") << files(1) << "1 file";
+    QTest::newRow("heading, one folder") << preview_heading(4619, 1) << "The order of 4,619 files";
+    QTest::newRow("heading, folders") << preview_heading(2, 3) << "The order of 2 files in 3 folders";
+    QTest::newRow("not a shift") << shift_invalid(" an hour ")
+                                 << "“an hour” is not a clock shift. Write it like +1:00 for an hour later, -0:30 for "
+                                    "half an hour earlier, or +1 2:00 for a day and two hours.";
+    QTest::newRow("panel") << QString(PANEL_CLOSED) << "▸  Cameras and clocks";
+}
+
+void TestTexts::camera_sentences()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
+}
+
+// Numbers as the user's locale writes them, under the English texts.
+void TestTexts::numbers_follow_the_locale()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString media = texts::media_count(1234);
+    const QString progress = texts::progress_count(3120, 10000);
+    QVERIFY(english::install());
+    QCOMPARE(media, "1.234 photos and videos");
+    QCOMPARE(progress, "3.120 of 10.000");
 }
 
 QTEST_GUILESS_MAIN(TestTexts)

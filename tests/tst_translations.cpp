@@ -121,9 +121,14 @@ void TestTranslations::finished()
         if (plurals_only)
             QVERIFY2(e.numerus, qPrintable(QStringLiteral("not a plural: ") + where));
         QCOMPARE(e.forms.size(), e.numerus ? forms : 1);
-        for (const QString& form : e.forms) {
+        for (qsizetype i = 0; i < e.forms.size(); ++i) {
+            const QString& form = e.forms[i];
             QVERIFY2(!form.trimmed().isEmpty(), qPrintable(QStringLiteral("empty: ") + where));
-            QVERIFY2(placeholders(form) == placeholders(e.source),
+            QSet<QString> expected_markers = placeholders(e.source);
+            // English says "its companion file" for exactly one: its first form may leave the count out.
+            if (plurals_only && i == 0 && !placeholders(form).contains(QStringLiteral("%Ln")))
+                expected_markers.remove(QStringLiteral("%Ln"));
+            QVERIFY2(placeholders(form) == expected_markers,
                      qPrintable(QStringLiteral("placeholders differ: ") + where + QStringLiteral(" → ") + form));
         }
     }
