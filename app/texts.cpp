@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "texts.h"
 
+#include "problem_texts.h"
+
 #include <QLocale>
 #include <algorithm>
 #include <vector>
@@ -173,7 +175,7 @@ QString run_failed(const problems::Problem& problem, Doing doing)
 {
     const QString way_out = problem.fault == Fault::other ? CLOSE_PROGRAMS : next_step(problem.fault, doing);
     return QStringLiteral("Something stopped the app part-way through:\n\n%1\n\nNothing has been deleted. %2")
-        .arg(problem.line(), way_out);
+        .arg(problem_texts::line(problem), way_out);
 }
 
 QString stopping_note(Stopping what, int done, int total)
@@ -356,7 +358,7 @@ QString recovery_report(int put_back, const problems::List& problems)
         return QStringLiteral("Every name is back: %1 photos have the names they had before.").arg(count_text(put_back));
     return QStringLiteral("%1 photos have their names back, but some could not be moved:\n\n%2\n\n%3")
         .arg(count_text(put_back), problem_causes(problems, Doing::putting_back),
-             problems::lines(problems.mid(0, PROBLEM_LINES_SHOWN)).join(QLatin1Char('\n')));
+             problem_texts::lines(problems.mid(0, PROBLEM_LINES_SHOWN)).join(QLatin1Char('\n')));
 }
 
 QString undo_report(const std::vector<UndoFolder>& folders)
@@ -395,7 +397,7 @@ QString undo_report(const std::vector<UndoFolder>& folders)
         text += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
     if (!reasons.isEmpty())
         text += QStringLiteral("\n\n") + problem_causes(reasons, Doing::putting_back) + QStringLiteral("\n\n")
-            + problems::lines(reasons).join(QLatin1Char('\n'));
+            + problem_texts::lines(reasons).join(QLatin1Char('\n'));
     return text;
 }
 
