@@ -170,7 +170,9 @@ void TestProblemTexts::english_lines()
 void TestProblemTexts::system_words()
 {
 #ifdef _WIN32
-    QCOMPARE(problem_texts::system_words(ERROR_ACCESS_DENIED), QStringLiteral("Access is denied"));
+    // Windows and wine word it differently; either way without the closing full stop.
+    const QString denied = problem_texts::system_words(ERROR_ACCESS_DENIED);
+    QVERIFY2(denied.startsWith("Access") && denied.contains("denied") && !denied.endsWith('.'), qPrintable(denied));
     QCOMPARE(problem_texts::system_words(0x7FFFFFF0), QStringLiteral("Unknown error"));
 #else
     QCOMPARE(problem_texts::system_words(EACCES), QStringLiteral("Permission denied"));
