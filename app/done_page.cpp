@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "done_page.h"
 
+#include "problem_texts.h"
 #include "texts.h"
 #include "ui_bits.h"
 
@@ -157,7 +158,7 @@ void DonePage::show_outcome(const worker::Outcome& outcome, const std::optional<
     _causes->setText(texts::problem_causes(outcome.problems, facts.renamed ? texts::Doing::renaming
                                                                            : texts::Doing::copying));
     _causes->setVisible(facts.problems > 0);
-    _problems->setPlainText(problems::lines(outcome.problems).join(QLatin1Char('\n')));
+    _problems->setPlainText(problem_texts::lines(outcome.problems).join(QLatin1Char('\n')));
     _problems->setVisible(facts.problems > 0);
     _fit_problems(facts.problems);
     _problems->setAccessibleDescription(tr("%Ln problems, one per line", nullptr, facts.problems));

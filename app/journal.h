@@ -9,6 +9,7 @@
 // itself puts in a folder, which are never photos and never record entries.
 
 #include "paths.h"
+#include "problems.h"
 
 #include <QByteArray>
 #include <QString>
@@ -139,9 +140,9 @@ struct Contents {
     // an empty file under one of the run's names may be the run's own.
     bool placeholder = false;
     QString previous; // see Writer
-    // Why the journal does not hold together (empty when it does): such a
+    // Why the journal does not hold together (none when it does): such a
     // journal is kept and acted on in no way.
-    QString fault;
+    problems::JournalFault fault;
 };
 
 // The folder's journal, or nothing when it is missing or unreadable.

@@ -2,6 +2,8 @@
 #include "texts.h"
 
 #include <QCoreApplication>
+#include "problem_texts.h"
+
 #include <QLocale>
 #include <algorithm>
 #include <vector>
@@ -242,7 +244,7 @@ QString run_failed(const problems::Problem& problem, Doing doing)
     //: %1: what stopped the job, in the system's words; %2: what to do about it.
     return QCoreApplication::translate("texts",
                                        "Something stopped the app part-way through:\n\n%1\n\nNothing has been deleted. %2")
-        .arg(problem.line(), way_out);
+        .arg(problem_texts::line(problem), way_out);
 }
 
 QString stopping_note(Stopping what, int done, int total)
@@ -462,7 +464,7 @@ QString recovery_report(int put_back, const problems::List& problems)
                                        "%Ln photos have their names back, but some could not be moved:\n\n%1\n\n%2",
                                        nullptr, put_back)
         .arg(problem_causes(problems, Doing::putting_back),
-             problems::lines(problems.mid(0, PROBLEM_LINES_SHOWN)).join(QLatin1Char('\n')));
+             problem_texts::lines(problems.mid(0, PROBLEM_LINES_SHOWN)).join(QLatin1Char('\n')));
 }
 
 namespace {
@@ -517,7 +519,7 @@ QString undo_report(const std::vector<UndoFolder>& folders)
         text += QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
     if (!reasons.isEmpty())
         text += QStringLiteral("\n\n") + problem_causes(reasons, Doing::putting_back) + QStringLiteral("\n\n")
-            + problems::lines(reasons).join(QLatin1Char('\n'));
+            + problem_texts::lines(reasons).join(QLatin1Char('\n'));
     return text;
 }
 

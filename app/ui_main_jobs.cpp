@@ -9,6 +9,7 @@
 #include "done_page.h"
 #include "intake_panel.h"
 #include "organizer.h"
+#include "problem_texts.h"
 #include "progress_panel.h"
 #include "recovery_box.h"
 #include "texts.h"
@@ -172,7 +173,7 @@ void MainWindow::_recovered(const worker::PutBackOutcome& outcome)
     }
     const Path root = _flow->report()->root;
     _recover_left_root = root;
-    _recover_left = problems::lines(problems);
+    _recover_left = problem_texts::lines(problems);
     _message(problems.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
              texts::recovery_report(put_back, problems));
     if (_flow->take_next()) { // chosen while the names went back: the folder the user wants now

@@ -20,6 +20,14 @@ namespace {
 
 using problems::Fault;
 
+// A problem told by a text of its own, as an exception's is: the texts around it are what is tested.
+problems::Problem told(const QString& text)
+{
+    problems::Problem problem = problems::whole(problems::Kind::unexpected);
+    problem.detail = text;
+    return problem;
+}
+
 // The problem with its cause set as the engine sorts it, whatever the system's numbers.
 problems::Problem caused(problems::Problem problem, Fault fault)
 {
@@ -32,7 +40,7 @@ problems::List files(int n, Fault fault, const QString& reason)
 {
     problems::List list;
     for (int i = 1; i <= n; ++i)
-        list << caused(problems::file(QStringLiteral("f%1.jpg").arg(i), reason), fault);
+        list << caused(problems::file(QStringLiteral("f%1.jpg").arg(i), told(reason)), fault);
     return list;
 }
 
@@ -137,7 +145,7 @@ void TestTexts::undo_report_data()
            "Trip: 3 photos put back\nTrip/Day 1: nothing to put back\nTrip/Day 2: 1 photo put back";
     QTest::newRow("some could not be")
         << std::vector<UndoFolder>{
-               {"Trip", 5, 0, 2, {caused(problems::whole("Could not rename a"), Fault::in_use), caused(problems::whole("b"), Fault::in_use)}}}
+               {"Trip", 5, 0, 2, {caused(told("Could not rename a"), Fault::in_use), caused(told("b"), Fault::in_use)}}}
         << "5 photos put back the way they were.\n\n"
            "Trip: 5 photos put back, 2 could not be\n\n"
            "Open in another program: 2 photos were not put back. Close any programs using these photos and try again."
@@ -145,7 +153,7 @@ void TestTexts::undo_report_data()
     QTest::newRow("only companions") << std::vector<UndoFolder>{{"Trip", 0, 2, 0, {}}}
                                      << "Only companion files were put back: 2 files.";
     QTest::newRow("nothing, with a reason")
-        << std::vector<UndoFolder>{{"Trip", 0, 0, 0, {caused(problems::folder("Trip", "Permission denied"), Fault::no_permission)}}}
+        << std::vector<UndoFolder>{{"Trip", 0, 0, 0, {caused(problems::folder("Trip", told("Permission denied")), Fault::no_permission)}}}
         << "Nothing could be put back.\n\nNo permission to change them: 1 folder was not put back. Ask for "
            "permission to change this folder, or copy it somewhere of your own and try there.\n\n"
            "Trip: Permission denied";
@@ -192,7 +200,7 @@ void TestTexts::sentences_data()
     QTest::newRow("no media") << texts::no_media("Notes")
                               << "There are no photos or videos in “Notes”.\n\n"
                                  "Try dropping the folder your photos are actually sitting in.";
-    QTest::newRow("failed") << texts::run_failed(problems::whole("Disk full"), Doing::copying)
+    QTest::newRow("failed") << texts::run_failed(told("Disk full"), Doing::copying)
                             << "Something stopped the app part-way through:\n\nDisk full\n\n"
                                "Nothing has been deleted. Close any programs using these photos and try again.";
     // Closing during a job: what happens until it stops, and what it leaves.
@@ -206,7 +214,7 @@ void TestTexts::sentences_data()
                                        "folder; your originals are untouched.";
     // A copy beside a folder that cannot be written: renaming in place or moving the folder are the ways out.
     QTest::newRow("failed, copy folder not writable")
-        << texts::run_failed(caused(problems::whole("Could not create the folder \"/p/Trip (in order)\": Permission "
+        << texts::run_failed(caused(told("Could not create the folder \"/p/Trip (in order)\": Permission "
                                                     "denied (error 13)"),
                                     Fault::no_permission),
                              Doing::copying)
@@ -397,7 +405,7 @@ void TestTexts::causes_data()
                                     << "Locked against changes: 7 photos were not renamed. Unlock the files or the "
                                        "folder (in their properties, or ask whoever locked them), then try again.";
     QTest::newRow("folder not writable, copy")
-        << problems::List{caused(problems::folder("Trip (in order)", "Permission denied"), Fault::no_permission)} << Doing::copying
+        << problems::List{caused(problems::folder("Trip (in order)", told("Permission denied")), Fault::no_permission)} << Doing::copying
         << "No permission to change them: 1 folder was not copied. The copies cannot be written next to the folder: "
            "rename the photos where they are instead, or move the folder somewhere you can write to.";
     QTest::newRow("vanished file") << files(1, Fault::gone, "No such file or directory") << Doing::copying
@@ -405,7 +413,7 @@ void TestTexts::causes_data()
                                       "load the folder again to see what is there now.";
     QTest::newRow("mixed causes")
         << files(2, Fault::other, "Input/output error") + files(1, Fault::gone, "gone") + files(26, Fault::disk_full, "full")
-               + problems::List{caused(problems::folder("Trip", "the undo record could not be written"), Fault::disk_full)}
+               + problems::List{caused(problems::folder("Trip", told("the undo record could not be written")), Fault::disk_full)}
         << Doing::copying
         << "No space left on the disk: 26 photos were not copied, and 1 folder was not copied. Free as much space on "
            "the disk as the photos take, then try again.\n"

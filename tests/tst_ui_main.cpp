@@ -5,6 +5,7 @@
 // their object names.
 
 #include "english.h"
+#include "problem_texts.h"
 #include "config.h"
 #include "immutable.h"
 #include "journal.h"
@@ -345,7 +346,9 @@ int selected_count(const MainWindow& window, const Ui& ui)
 // A problem as the engine hands it over, its cause set whatever the system's numbers.
 problems::Problem file_problem(const QString& name, const QString& reason, problems::Fault fault)
 {
-    problems::Problem problem = problems::file(name, reason);
+    // Told by its text alone, as an exception's problem is: what the window does with it is what is tested.
+    problems::Problem problem = problems::file(name, problems::whole(problems::Kind::unexpected));
+    problem.detail = reason;
     problem.fault = fault;
     return problem;
 }
@@ -1310,7 +1313,7 @@ private slots:
         QCOMPARE(ui.success_headline->text().at(headline.lastIndexOf(' ')), QChar(0x00A0));
         QCOMPARE(ui.success_body->text(), body);
         QCOMPARE(ui.problem_list->isVisible(), problems > 0);
-        QCOMPARE(ui.problem_list->toPlainText(), problems::lines(outcome.problems).join('\n')); // every line, not five
+        QCOMPARE(ui.problem_list->toPlainText(), problem_texts::lines(outcome.problems).join('\n')); // every line, not five
         QVERIFY(ui.problem_list->isReadOnly());
         QVERIFY(ui.problem_list->textInteractionFlags() & Qt::TextSelectableByMouse);
         QCOMPARE(ui.btn_open->isVisible(), destination);
@@ -1352,7 +1355,7 @@ private slots:
             // Selectable and copyable as text.
             ui.problem_list->selectAll();
             ui.problem_list->copy();
-            QCOMPARE(QApplication::clipboard()->text(), problems::lines(outcome.problems).join('\n'));
+            QCOMPARE(QApplication::clipboard()->text(), problem_texts::lines(outcome.problems).join('\n'));
         }
     }
 
