@@ -1,19 +1,20 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; The installer's languages and our own texts in each (UTF-8; included by sorvane.nsi).
 ; English comes first: it is the language of any Windows whose language is not here.
+; After each language, the name of its translations/sorvane_<name>.ts.
 ; Each text names the buttons of Windows' own message box as that language's Windows does.
 
-!insertmacro MUI_LANGUAGE "English"
-!insertmacro MUI_LANGUAGE "German"
-!insertmacro MUI_LANGUAGE "French"
-!insertmacro MUI_LANGUAGE "Spanish"
-!insertmacro MUI_LANGUAGE "Italian"
-!insertmacro MUI_LANGUAGE "Dutch"
-!insertmacro MUI_LANGUAGE "PortugueseBR"
-!insertmacro MUI_LANGUAGE "Polish"
-!insertmacro MUI_LANGUAGE "Japanese"
-!insertmacro MUI_LANGUAGE "SimpChinese"
-!insertmacro MUI_LANGUAGE "Korean"
+!insertmacro MUI_LANGUAGE "English" ; en
+!insertmacro MUI_LANGUAGE "German" ; de
+!insertmacro MUI_LANGUAGE "French" ; fr
+!insertmacro MUI_LANGUAGE "Spanish" ; es
+!insertmacro MUI_LANGUAGE "Italian" ; it
+!insertmacro MUI_LANGUAGE "Dutch" ; nl
+!insertmacro MUI_LANGUAGE "PortugueseBR" ; pt_BR
+!insertmacro MUI_LANGUAGE "Polish" ; pl
+!insertmacro MUI_LANGUAGE "Japanese" ; ja
+!insertmacro MUI_LANGUAGE "SimpChinese" ; zh_CN
+!insertmacro MUI_LANGUAGE "Korean" ; ko
 
 ; The language chooser, shown before a language is chosen: in the system's language.
 LangString LANGDLL_TITLE ${LANG_ENGLISH} "Installer Language"
