@@ -16,7 +16,8 @@ SORVANE_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-
                   fonts-dejavu-core e2fsprogs util-linux exfat-fuse exfatprogs ntfs-3g fusefat dosfstools
                   g++-mingw-w64-x86-64-posix qt6-base-dev-tools wine wine64 xz-utils
                   nsis dpkg-dev appstream desktop-file-utils lintian dbus-daemon
-                  xvfb xauth imagemagick xdotool ccache xdg-utils libglib2.0-bin)
+                  xvfb xauth imagemagick xdotool ccache xdg-utils libglib2.0-bin
+                  locales) # the installer's check on a German system makes its locale
 
 # Every tree (normal, sanitizers, Windows) and every clone share one compiler cache;
 # paths below the checkout are hashed relative to it, so a fresh clone hits it too.
