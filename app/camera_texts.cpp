@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera_texts.h"
 
+#include "languages.h"
 #include "texts.h"
 
 #include <QCoreApplication>
@@ -78,7 +79,7 @@ QString cameras_line(const std::vector<Count>& named, int other_files)
         //: The cameras not named in the list: "and 2 more".
         parts << QCoreApplication::translate("camera_texts", "%Ln more", nullptr, int(named.size()) - NAMED_IN_LINE);
     const int cameras = int(named.size());
-    const QString list = QLocale().createSeparatedList(parts);
+    const QString list = languages::spoken().createSeparatedList(parts);
     if (other_files > 0)
         //: %1: the cameras and their counts; then the files of no known camera.
         return QCoreApplication::translate("camera_texts", "From %1 cameras: %2, plus %Ln other files", nullptr,
@@ -125,7 +126,7 @@ QString shift_note(const std::vector<Shift>& shifts)
         parts << QCoreApplication::translate("camera_texts", "%1 %2", "a camera moved").arg(s.first, moved(s));
     //: %1: the cameras and how far each is moved.
     return QCoreApplication::translate("camera_texts", "For this run, times are moved: %1.")
-        .arg(QLocale().createSeparatedList(parts));
+        .arg(languages::spoken().createSeparatedList(parts));
 }
 
 QString shift_entry(std::int64_t seconds)

@@ -16,6 +16,8 @@ namespace {
 const QString RESOURCES = QStringLiteral(":/i18n");
 const QString PREFIX = QStringLiteral("sorvane_");
 
+QString g_spoken; // the installed translation's language; empty for English
+
 // "de-DE" → "de_DE", "zh-Hans-CN" → "zh_CN", "pt" → "pt_BR" (Qt's likely territory).
 QString full_name(const QString& ui_language) { return QLocale(ui_language).name(); }
 
@@ -85,9 +87,16 @@ QString install()
     const QString language = choose(QLocale::system().uiLanguages(), shipped());
     if (language.isEmpty())
         return {};
-    if (install_translator(new QTranslator(qApp), PREFIX + language, RESOURCES))
-        install_qt_translation(language);
+    if (!install_translator(new QTranslator(qApp), PREFIX + language, RESOURCES))
+        return {};
+    install_qt_translation(language);
+    g_spoken = language;
     return language;
+}
+
+QLocale spoken()
+{
+    return g_spoken.isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates) : QLocale(g_spoken);
 }
 
 } // namespace languages

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -24,5 +25,10 @@ QStringList shipped();
 // application; keeps the system's locale for numbers and dates. Returns the
 // chosen language, empty for English.
 QString install();
+
+// The language the texts are shown in, for what belongs to the language rather
+// than to the formats of numbers and dates, such as "A, B and C": English
+// until install() chose another.
+QLocale spoken();
 
 } // namespace languages

@@ -481,9 +481,12 @@ void TestTexts::numbers_follow_the_locale()
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const QString media = texts::media_count(1234);
     const QString progress = texts::progress_count(3120, 10000);
+    // A list belongs to the language shown, not to the formats: no German "und" in an English sentence.
+    const QString cameras = camera_texts::cameras_line({{"Canon", 1200}, {"Pixel", 3}}, 0);
     QVERIFY(english::install());
     QCOMPARE(media, "1.234 photos and videos");
     QCOMPARE(progress, "3.120 of 10.000");
+    QCOMPARE(cameras, "From 2 cameras: Canon (1.200) and Pixel (3)");
 }
 
 QTEST_GUILESS_MAIN(TestTexts)
