@@ -2,6 +2,9 @@
 #include "localdatetime.h"
 
 #include <QTime>
+#include <QTimeZone>
+
+#include <cstdlib>
 
 std::optional<LocalDateTime> LocalDateTime::make(int year, int month, int day, int hour, int minute, int second,
                                                  int microsecond)
@@ -34,10 +37,61 @@ QDateTime LocalDateTime::to_local_qdatetime() const
     return QDateTime(date(), QTime(hour, minute, second, microsecond / 1000), Qt::LocalTime);
 }
 
+#ifdef __GLIBC__
+
+namespace {
+
+// glibc looks at /etc/localtime again (two stat calls) at every local-time
+// conversion; Qt's own reading of the zone is kept here instead, once per
+// thread and value of TZ (tests change TZ while running).
+const QTimeZone& local_zone()
+{
+    thread_local std::optional<QByteArray> tz_seen;
+    thread_local QTimeZone zone;
+    const char* tz = std::getenv("TZ");
+    const std::optional<QByteArray> tz_now = tz ? std::optional<QByteArray>(QByteArray(tz)) : std::nullopt;
+    if (!zone.isValid() || tz_now != tz_seen) {
+        zone = QTimeZone::systemTimeZone();
+        tz_seen = tz_now;
+    }
+    return zone;
+}
+
+// A wall-clock time as an instant in `zone`, taking the earlier of the two
+// where the clocks were set back and the time occurs twice, as the C library
+// does for local time (a zone's own reading takes the later one).
+std::int64_t zone_seconds(const QTimeZone& zone, QDate date, QTime time)
+{
+    const std::int64_t later = QDateTime(date, time, zone).toSecsSinceEpoch();
+    const QTimeZone::OffsetData last = zone.previousTransition(QDateTime::fromSecsSinceEpoch(later + 1, Qt::UTC));
+    if (!last.atUtc.isValid())
+        return later;
+    const std::int64_t wall = later + zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(later, Qt::UTC));
+    const std::int64_t earlier = wall - zone.offsetFromUtc(last.atUtc.addSecs(-1));
+    return earlier < later && earlier < last.atUtc.toSecsSinceEpoch() ? earlier : later;
+}
+
+} // namespace
+
+std::int64_t LocalDateTime::epoch_seconds() const
+{
+    // Outside the range of 32-bit time Qt's local time follows rules of its
+    // own (a like year's), which only its own conversion repeats.
+    if (year > 1970 && year < 2038) {
+        if (const QTimeZone& zone = local_zone(); zone.isValid())
+            return zone_seconds(zone, date(), QTime(hour, minute, second));
+    }
+    return QDateTime(date(), QTime(hour, minute, second), Qt::LocalTime).toSecsSinceEpoch();
+}
+
+#else
+
 std::int64_t LocalDateTime::epoch_seconds() const
 {
     return QDateTime(date(), QTime(hour, minute, second), Qt::LocalTime).toSecsSinceEpoch();
 }
+
+#endif
 
 double LocalDateTime::epoch_seconds_f() const
 {

@@ -4,6 +4,7 @@
 #include "config.h"
 #include "exif_walk.h"
 #include "file_head.h"
+#include "heif_walk.h"
 #include "head_io.h"
 #include "platform_fs.h"
 
@@ -341,9 +342,13 @@ MaybeTime time_from_fields(const exif_walk::Fields& f)
     return time_from_lookups(f.ifd0_has_entries, find);
 }
 
+std::optional<MaybeTime> heif_time_by_walk(file_head::FileHead& file);
+
 // The narrow reader on the head; nothing when it hands over.
-std::optional<MaybeTime> exif_time_by_walk(const file_head::FileHead& file)
+std::optional<MaybeTime> exif_time_by_walk(file_head::FileHead& file)
 {
+    if (const std::optional<MaybeTime> t = heif_time_by_walk(file))
+        return t;
     const exif_walk::Reading r = exif_walk::read(file.head(), file.head_size(), file.size());
     if (r.handed_over)
         return std::nullopt;
@@ -655,7 +660,59 @@ MaybeTime exif_time_by_libheif(file_head::FileHead& file)
     return time_from_exif_block(*block);
 }
 
+// The Exif block of a HEIF or AVIF file as libheif would give it, found by
+// the walk and read from the same open file; the outer nothing when the walk
+// hands over, the inner one when there is no block libheif would give.
+std::optional<ExifBlock> heif_exif_block_by_walk(file_head::FileHead& file)
+{
+    // Only what exiv2 does not take and libheif does: a file that begins
+    // with `ftyp` and is no CR3 is no format exiv2 reads (see bmff_taken).
+    if (file.head_size() < 12 || std::memcmp(file.head() + 4, "ftyp", 4) != 0 || is_cr3(file) || !is_heif(file)
+        || !heif_available())
+        return std::nullopt;
+    const heif_walk::Reading r = heif_walk::read(
+        file.head(), file.head_size(), file.size(), [&file](std::uint64_t at, unsigned char* out, std::size_t n) {
+            bool failed = false;
+            return file.read_at(at, out, n, failed) == n && !failed;
+        });
+    if (r.handed_over)
+        return std::nullopt;
+    std::uint64_t size = 0;
+    for (const heif_walk::Extent& e : r.exif)
+        size += e.length;
+    if (size < 4 || size > file.size()) // as heif_exif_block
+        return ExifBlock{};
+    std::vector<unsigned char> block(static_cast<std::size_t>(size));
+    std::size_t at = 0;
+    for (const heif_walk::Extent& e : r.exif) {
+        bool failed = false;
+        const auto n = static_cast<std::size_t>(e.length);
+        if (file.read_at(e.offset, block.data() + at, n, failed) != n || failed)
+            return std::nullopt;
+        at += n;
+    }
+    return ExifBlock{std::move(block)};
+}
+
 #endif
+
+// The walk's time for a HEIF or AVIF file; nothing when it hands over.
+std::optional<MaybeTime> heif_time_by_walk([[maybe_unused]] file_head::FileHead& file)
+{
+#ifdef SORVANE_HAVE_LIBHEIF
+    if (const std::optional<ExifBlock> block = heif_exif_block_by_walk(file)) {
+        if (!*block)
+            return MaybeTime{};
+        // A block exiv2 throws on gives no time, as through libheif.
+        try {
+            return time_from_exif_block(**block);
+        } catch (const Exiv2::AnyError&) {
+            return MaybeTime{};
+        }
+    }
+#endif
+    return std::nullopt;
+}
 
 // ---- file names
 
@@ -906,6 +963,31 @@ MaybeTime _from_exif_by_exiv2(const Path& path)
         return std::nullopt;
     return on_head(path, MaybeTime{},
                    [](file_head::FileHead& file) { return exif_time_after_walk(file); });
+}
+
+std::optional<ExifBlock> _heif_exif_block_by_walk(const Path& path)
+{
+    initialise();
+#ifdef SORVANE_HAVE_LIBHEIF
+    return on_head(path, std::optional<ExifBlock>{},
+                   [](file_head::FileHead& file) { return heif_exif_block_by_walk(file); });
+#else
+    (void)path;
+    return std::nullopt;
+#endif
+}
+
+ExifBlock _heif_exif_block_by_libheif(const Path& path)
+{
+    initialise();
+#ifdef SORVANE_HAVE_LIBHEIF
+    return on_head(path, ExifBlock{}, [](file_head::FileHead& file) {
+        return is_heif(file) && heif_available() ? heif_exif_block(file) : ExifBlock{};
+    });
+#else
+    (void)path;
+    return std::nullopt;
+#endif
 }
 
 std::optional<MaybeTime> _exif_block_by_walk(const std::vector<unsigned char>& block)

@@ -103,6 +103,11 @@ cameras::Body _camera_by_exiv2(const Path& path);
 // TIFF header, then the record), as JPEG XL, HEIF and AVIF files hold it.
 std::optional<MaybeTime> _exif_block_by_walk(const std::vector<unsigned char>& block);
 MaybeTime _exif_block_by_exiv2(const std::vector<unsigned char>& block);
+// A HEIF or AVIF file's Exif block (a 4-byte offset, then the record) as the
+// walk finds it, the outer nothing when it hands over, and as libheif gives it.
+using ExifBlock = std::optional<std::vector<unsigned char>>;
+std::optional<ExifBlock> _heif_exif_block_by_walk(const Path& path);
+ExifBlock _heif_exif_block_by_libheif(const Path& path);
 MaybeTime _parse_exif_datetime(const ExifValue& value);
 // A SubSecTime value read as the digits after a decimal point ("5" is .5,
 // "030" is .03), in microseconds; 0 for an absent or unreadable value.

@@ -6,11 +6,14 @@
 #include "paths.h"
 
 #include <QTest>
+#include <ctime>
 #include <algorithm>
 
 class TestCore : public QObject {
     Q_OBJECT
 private slots:
+    void epoch_seconds_as_local_time_data();
+    void epoch_seconds_as_local_time();
     void extension_and_stem_data();
     void extension_and_stem();
     void alphabetical_order();
@@ -109,6 +112,45 @@ void TestCore::local_time_reading_follows_zone_rules()
     QCOMPARE(summer->to_string(), QStringLiteral("2023-07-14 14:00:00"));
     QVERIFY(*winter < *summer);
     QVERIFY(*summer < LocalDateTime::max());
+}
+
+// epoch_seconds reads the zone once, not at every call; it must still give
+// the C library's local time everywhere, in gaps and overlaps included: every
+// quarter of an hour of years with such changes, in zones that make them.
+void TestCore::epoch_seconds_as_local_time_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    for (const char* zone : {"Europe/Berlin", "America/New_York", "Australia/Lord_Howe", "Pacific/Apia",
+                             "America/Sao_Paulo", "Asia/Kolkata", "UTC", "CET-1CEST,M3.5.0,M10.5.0/3"})
+        QTest::newRow(zone) << QByteArray(zone);
+}
+
+void TestCore::epoch_seconds_as_local_time()
+{
+#ifndef __GLIBC__
+    QSKIP("epoch_seconds asks the C library itself here");
+#else
+    QFETCH(QByteArray, zone);
+    const bool had_zone = qEnvironmentVariableIsSet("TZ");
+    const QByteArray before = qgetenv("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    QStringList differing;
+    for (const int year : {1901, 1950, 1990, 2011, 2023, 2038, 2099, 9999}) {
+        for (QDateTime t(QDate(year, 1, 1), QTime(0, 0), Qt::UTC); t.date().year() == year; t = t.addSecs(900)) {
+            const auto local = LocalDateTime::from_qdatetime(t);
+            const qint64 expected = QDateTime(t.date(), t.time(), Qt::LocalTime).toSecsSinceEpoch();
+            if (local.epoch_seconds() != expected && differing.size() < 10)
+                differing << QStringLiteral("%1: %2, not %3").arg(local.to_string()).arg(local.epoch_seconds()).arg(expected);
+        }
+    }
+    if (had_zone)
+        qputenv("TZ", before);
+    else
+        qunsetenv("TZ");
+    tzset();
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QLatin1Char('\n'))));
+#endif
 }
 
 void TestCore::non_utf8_name_is_kept_exactly()
