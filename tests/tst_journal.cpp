@@ -496,7 +496,7 @@ void TestJournal::killed_then_recovered()
     QVERIFY2(all_findable(folder, fixture), qPrintable(listing(contents_of(folder))));
     const scanner::FolderReport report = scanner::inspect(folder);
     QCOMPARE(report.interrupted_folders, std::vector<Path>{folder});
-    for (const Path& p : report.top_level_files) // a temporary name is never a photo to rename
+    for (const Path& p : report.top_level_files()) // a temporary name is never a photo to rename
         QVERIFY2(!journal::is_temporary_name(paths::name(p)), qPrintable(paths::name(p)));
     // no new run and no undo while the journal is there
     QCOMPARE(apply_rename_in_place({}, folder, false).problems.size(), 1);
@@ -670,7 +670,7 @@ void TestJournal::links_and_races()
     write_file(folder / "IMG_1.jpg", "one");
     scanner::FolderReport report = scanner::inspect(folder);
     QCOMPARE(report.top_level_count(), 3);
-    Plan plan = build_plan(report.top_level_files, NAME_STYLE_ORIGINAL);
+    Plan plan = build_plan(report.top_level_files(), NAME_STYLE_ORIGINAL);
     for (Item& item : plan) // a capture time to set on every renamed file
         item.taken = LocalDateTime{2023, 7, 14, 12, 0, 0, 0};
     // between inspection and the run the photo becomes a folder
