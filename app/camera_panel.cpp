@@ -40,7 +40,7 @@ CameraPanel::CameraPanel(const QString& name, QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     _toggle = ui_bits::pointing_button(camera_texts::PANEL_CLOSED, name + QStringLiteral("Toggle"), "toggle");
-    _toggle->setAccessibleName(QStringLiteral("Cameras and clocks"));
+    _toggle->setAccessibleName(tr("Cameras and clocks"));
     connect(_toggle, &QPushButton::clicked, this, [this] { set_open(!is_open()); });
     layout->addWidget(_toggle, 0, Qt::AlignLeft);
 
@@ -72,8 +72,8 @@ void CameraPanel::_refresh_toggle()
 {
     const bool open = is_open();
     _toggle->setText(open ? camera_texts::PANEL_OPEN : camera_texts::PANEL_CLOSED);
-    _toggle->setAccessibleDescription(open ? QStringLiteral("Hides the cameras and their clock shifts")
-                                           : QStringLiteral("Shows each camera, its times and a clock shift for it"));
+    _toggle->setAccessibleDescription(open ? tr("Hides the cameras and their clock shifts")
+                                           : tr("Shows each camera, its times and a clock shift for it"));
 }
 
 void CameraPanel::set_cameras(const std::vector<survey::Camera>& cameras, const QHash<QString, QColor>& colours)
@@ -88,8 +88,10 @@ void CameraPanel::set_cameras(const std::vector<survey::Camera>& cameras, const 
         const survey::Camera& camera = cameras[i];
         Row& row = _rows[i];
         row.mark->setPixmap(mark_pixmap(colours.value(camera.name, Qt::gray), ratio));
-        row.details->setText(camera_texts::files(camera.files) + QStringLiteral(" · ")
-                             + camera_texts::time_span(camera.first, camera.last));
+        //: A camera's line in the cameras panel: %1 how many files it took ("3,412 files"),
+        //: %2 the span of their times ("14 Jul 2023, 15:30 – 21:04").
+        row.details->setText(tr("%1 · %2").arg(camera_texts::files(camera.files),
+                                               camera_texts::time_span(camera.first, camera.last)));
         row.details->setAccessibleName(row.details->text());
     }
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's sentences about cameras, clock shifts and the preview of the
-// order, as pure functions of plain values.
+// order, as pure functions of plain values, translated (context "camera_texts")
+// and with numbers and dates as the user's locale writes them.
 
 #include "localdatetime.h"
 
@@ -35,11 +36,22 @@ QString taken(const std::optional<LocalDateTime>& time);
 // "1 file", "3,412 files".
 QString files(int n);
 
+// A fixed text of this module, translated when it is read: made before the
+// translation is loaded, it still speaks the user's language.
+class Text {
+public:
+    constexpr explicit Text(const char* source) : _source(source) {}
+    operator QString() const;
+
+private:
+    const char* _source;
+};
+
 // The cameras panel's toggle, closed and open.
-extern const QString PANEL_CLOSED;
-extern const QString PANEL_OPEN;
+extern const Text PANEL_CLOSED;
+extern const Text PANEL_OPEN;
 // How a shift is written, for the entry's description.
-extern const QString SHIFT_FORM;
+extern const Text SHIFT_FORM;
 // An entry that is not a shift: it says so, and how to write one.
 QString shift_invalid(const QString& entry);
 // What a shift entry is for, to a screen reader.

@@ -40,9 +40,16 @@ private:
     QComboBox* m_combo;
 };
 
-const QString TOGGLE_CLOSED = QStringLiteral("▸  Naming options");
-const QString TOGGLE_OPEN = QStringLiteral("▾  Naming options");
-const QString NAMING_DESCRIPTION = QStringLiteral("The new name of each photo, after its number");
+// The toggle's words with the arrow that says whether the panel is open.
+QString toggle_text(bool open)
+{
+    return (open ? QStringLiteral("▾  ") : QStringLiteral("▸  ")) + ChoicesPanel::tr("Naming options");
+}
+
+QString naming_description()
+{
+    return ChoicesPanel::tr("The new name of each photo, after its number");
+}
 constexpr int LONGEST_NAME = 300; // pixels; a longer name is cut in the middle
 
 // 12 pixels above and below rather than 14, and 8 between the destination
@@ -97,12 +104,11 @@ QFrame* ChoicesPanel::_build_destination()
     _destination_box = new QFrame;
     _destination_box->setObjectName(QStringLiteral("destinationBox"));
     auto* layout = box_layout(_destination_box, 8);
-    auto* question = named_label(QStringLiteral("What should happen to the photos?"),
-                                 QStringLiteral("destinationQuestion"), "option");
+    auto* question = named_label(tr("What should happen to the photos?"), QStringLiteral("destinationQuestion"), "option");
     layout->addWidget(question);
     _destination_box->setAccessibleName(question->text());
 
-    _copy = new QRadioButton(QStringLiteral("Put fixed copies in a new folder"));
+    _copy = new QRadioButton(tr("Put fixed copies in a new folder"));
     _copy->setFocusPolicy(Qt::TabFocus); // a click leaves no focus mark
     _copy->setObjectName(QStringLiteral("copyChoice"));
     _copy->setCursor(Qt::PointingHandCursor);
@@ -110,7 +116,7 @@ QFrame* ChoicesPanel::_build_destination()
 
     auto* row = new QHBoxLayout;
     row->setSpacing(11);
-    _place = new QRadioButton(QStringLiteral("Rename the photos where they are"));
+    _place = new QRadioButton(tr("Rename the photos where they are"));
     _place->setFocusPolicy(Qt::TabFocus); // a click leaves no focus mark
     _place->setObjectName(QStringLiteral("placeChoice"));
     _place->setCursor(Qt::PointingHandCursor);
@@ -141,14 +147,14 @@ QWidget* ChoicesPanel::_build_options()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
 
-    _options_toggle = pointing_button(TOGGLE_CLOSED, QStringLiteral("optionsToggle"));
-    _options_toggle->setAccessibleName(QStringLiteral("Naming options"));
-    _options_toggle->setAccessibleDescription(QStringLiteral("Shows how the photos will be named"));
+    _options_toggle = pointing_button(toggle_text(false), QStringLiteral("optionsToggle"));
+    _options_toggle->setAccessibleName(tr("Naming options"));
+    _options_toggle->setAccessibleDescription(tr("Shows how the photos will be named"));
     connect(_options_toggle, &QPushButton::clicked, this, &ChoicesPanel::_toggle_options);
     // The preview shares the toggle's line: the page has no height to spare.
-    _preview = pointing_button(QStringLiteral("See the order first"), QStringLiteral("previewButton"));
+    _preview = pointing_button(tr("See the order first"), QStringLiteral("previewButton"));
     _preview->setAccessibleName(_preview->text());
-    _preview->setAccessibleDescription(QStringLiteral("Shows every file with its new name before anything changes"));
+    _preview->setAccessibleDescription(tr("Shows every file with its new name before anything changes"));
     _preview->setEnabled(false);
     connect(_preview, &QPushButton::clicked, this, &ChoicesPanel::preview_requested);
     auto* toggles = new QHBoxLayout;
@@ -164,7 +170,7 @@ QWidget* ChoicesPanel::_build_options()
     auto* panel_layout = box_layout(_options_panel, 12);
     auto* row = new QHBoxLayout;
     row->setSpacing(11);
-    auto* name_label = named_label(QStringLiteral("Name the photos like:"), QStringLiteral("nameStyleLabel"), "option");
+    auto* name_label = named_label(tr("Name the photos like:"), QStringLiteral("nameStyleLabel"), "option");
     row->addWidget(name_label);
     _name_style = new QComboBox;
     _name_style->setObjectName(QStringLiteral("nameStyle"));
@@ -173,8 +179,8 @@ QWidget* ChoicesPanel::_build_options()
         _name_style->addItem(organizer::NAME_STYLE_LABELS.value(key), key);
     _name_style->setCurrentIndex(0);
     name_label->setBuddy(_name_style);
-    _name_style->setAccessibleName(QStringLiteral("Name the photos like"));
-    _name_style->setAccessibleDescription(NAMING_DESCRIPTION);
+    _name_style->setAccessibleName(tr("Name the photos like"));
+    _name_style->setAccessibleDescription(naming_description());
     // The default delegate draws the list like a menu and ignores the style
     // sheet's item rules, so nothing showed as highlighted.
     _name_style->setItemDelegate(new ChosenInBold(_name_style));
@@ -183,7 +189,7 @@ QWidget* ChoicesPanel::_build_options()
     panel_layout->addLayout(row);
 
     _naming_warning = named_label(
-        QStringLiteral("This replaces the name each photo has now. Pick one of the first two to keep it."),
+        tr("This replaces the name each photo has now. Pick one of the first two to keep it."),
         QStringLiteral("optionWarning"));
     _naming_warning->setWordWrap(true);
     _naming_warning->hide();
@@ -267,7 +273,7 @@ void ChoicesPanel::set_preview_ready(bool ready)
 void ChoicesPanel::close_options()
 {
     _options_panel->hide();
-    _options_toggle->setText(TOGGLE_CLOSED);
+    _options_toggle->setText(toggle_text(false));
 }
 
 bool ChoicesPanel::rename_in_place() const
@@ -300,14 +306,13 @@ void ChoicesPanel::_toggle_options()
 {
     const bool open = _options_panel->isHidden();
     _options_panel->setVisible(open);
-    _options_toggle->setText(open ? TOGGLE_OPEN : TOGGLE_CLOSED);
-    _options_toggle->setAccessibleDescription(open ? QStringLiteral("Hides the naming style")
-                                                   : QStringLiteral("Shows how the photos will be named"));
+    _options_toggle->setText(toggle_text(open));
+    _options_toggle->setAccessibleDescription(open ? tr("Hides the naming style") : tr("Shows how the photos will be named"));
 }
 
 void ChoicesPanel::_naming_changed()
 {
     const bool warns = organizer::NAME_STYLES_THAT_REPLACE.contains(name_style());
     _naming_warning->setVisible(warns);
-    _name_style->setAccessibleDescription(warns ? _naming_warning->text() : NAMING_DESCRIPTION);
+    _name_style->setAccessibleDescription(warns ? _naming_warning->text() : naming_description());
 }

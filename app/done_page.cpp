@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "done_page.h"
 
+#include "problem_texts.h"
 #include "texts.h"
 #include "ui_bits.h"
 
@@ -56,8 +57,7 @@ DonePage::DonePage(QWidget* parent) : QWidget(parent)
     _tick->setAlignment(Qt::AlignCenter);
     layout->addWidget(_tick, 0, Qt::AlignCenter);
 
-    _headline = named_label(QStringLiteral("Success! Your photos are now in chronological order."),
-                            QStringLiteral("successHeadline"));
+    _headline = named_label(tr("Success! Your photos are now in chronological order."), QStringLiteral("successHeadline"));
     _headline->setTextFormat(Qt::PlainText);
     _headline->setAlignment(Qt::AlignCenter);
     _headline->setWordWrap(true);
@@ -85,7 +85,7 @@ DonePage::DonePage(QWidget* parent) : QWidget(parent)
     _problems->setLineWrapMode(QPlainTextEdit::NoWrap);
     _problems->setTabChangesFocus(true);
     _problems->setFocusPolicy(Qt::StrongFocus);
-    _problems->setAccessibleName(QStringLiteral("Problems"));
+    _problems->setAccessibleName(tr("Problems"));
     _problems->hide();
     layout->addWidget(_problems);
     layout->addSpacing(4);
@@ -93,13 +93,13 @@ DonePage::DonePage(QWidget* parent) : QWidget(parent)
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     buttons->setAlignment(Qt::AlignCenter);
-    _open = pointing_button(QStringLiteral("Open the folder"), QStringLiteral("openButton"));
-    _undo = pointing_button(QStringLiteral("Undo this"), QStringLiteral("undoButton"), "ghost");
-    _again = pointing_button(QStringLiteral("Fix another folder"), QStringLiteral("againButton"), "ghost");
-    _retry = pointing_button(QStringLiteral("Try again"), QStringLiteral("retryButton"), "ghost");
-    _retry->setAccessibleDescription(QStringLiteral("Load the same folder again and see what is left to do"));
-    _undo->setAccessibleDescription(QStringLiteral("Put every photo back to the name it had before"));
-    _again->setAccessibleDescription(QStringLiteral("Start again with another folder"));
+    _open = pointing_button(tr("Open the folder"), QStringLiteral("openButton"));
+    _undo = pointing_button(tr("Undo this"), QStringLiteral("undoButton"), "ghost");
+    _again = pointing_button(tr("Fix another folder"), QStringLiteral("againButton"), "ghost");
+    _retry = pointing_button(tr("Try again"), QStringLiteral("retryButton"), "ghost");
+    _retry->setAccessibleDescription(tr("Load the same folder again and see what is left to do"));
+    _undo->setAccessibleDescription(tr("Put every photo back to the name it had before"));
+    _again->setAccessibleDescription(tr("Start again with another folder"));
     connect(_open, &QPushButton::clicked, this, &DonePage::open_requested);
     connect(_undo, &QPushButton::clicked, this, &DonePage::undo_requested);
     connect(_again, &QPushButton::clicked, this, &DonePage::again_requested);
@@ -149,7 +149,7 @@ void DonePage::show_outcome(const worker::Outcome& outcome, const std::optional<
                                   : told.ending == texts::Ending::partial ? QStringLiteral("partial")
                                                                           : QStringLiteral("nothing"));
     repolish(_tick);
-    _tick->setAccessibleName(all ? QStringLiteral("Done") : QStringLiteral("Attention"));
+    _tick->setAccessibleName(all ? tr("Done", "the run placed every photo") : tr("Attention", "the run left something undone"));
     _headline->setText(ui_bits::last_words_together(told.headline));
     _headline->setAccessibleName(told.headline); // read as written, not with the layout's no-break space
     _body->setText(told.body);
@@ -158,14 +158,12 @@ void DonePage::show_outcome(const worker::Outcome& outcome, const std::optional<
     _causes->setText(texts::problem_causes(outcome.problems, facts.renamed ? texts::Doing::renaming
                                                                            : texts::Doing::copying));
     _causes->setVisible(facts.problems > 0);
-    _problems->setPlainText(problems::lines(outcome.problems).join(QLatin1Char('\n')));
+    _problems->setPlainText(problem_texts::lines(outcome.problems).join(QLatin1Char('\n')));
     _problems->setVisible(facts.problems > 0);
     _fit_problems(facts.problems);
-    _problems->setAccessibleDescription(
-        texts::count_of(facts.problems, QStringLiteral("problem"), QStringLiteral("problems"))
-        + QStringLiteral(", one per line"));
+    _problems->setAccessibleDescription(tr("%Ln problems, one per line", nullptr, facts.problems));
 
-    _open->setText(facts.renamed ? QStringLiteral("Open the folder") : QStringLiteral("Open the new folder"));
+    _open->setText(facts.renamed ? tr("Open the folder") : tr("Open the new folder"));
     // A copy that placed nothing left no folder to open.
     _open->setVisible(facts.destination_exists);
     _undo->setVisible(facts.undo_possible);

@@ -24,8 +24,8 @@ IntakePanel::IntakePanel(QWidget* parent) : QFrame(parent)
     setObjectName(QStringLiteral("dropArea"));
     setProperty("state", QStringLiteral("empty"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    setAccessibleName(QStringLiteral("Photo folder"));
-    setAccessibleDescription(QStringLiteral("Drag and drop your messy photo folder here"));
+    setAccessibleName(tr("Photo folder"));
+    setAccessibleDescription(tr("Drag and drop your messy photo folder here"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 20);
     layout->setSpacing(0);
@@ -53,17 +53,17 @@ QWidget* IntakePanel::_build_empty_view()
     _drop_icon->setObjectName(QStringLiteral("dropIcon"));
     layout->addWidget(_drop_icon, 0, Qt::AlignHCenter);
 
-    auto* headline = named_label(QStringLiteral("Drag and drop your messy photo folder here"),
-                                 QStringLiteral("dropHeadline"));
+    auto* headline = named_label(tr("Drag and drop your messy photo folder here"), QStringLiteral("dropHeadline"));
     headline->setAlignment(Qt::AlignCenter);
     layout->addWidget(headline);
 
-    auto* or_label = named_label(QStringLiteral("or"), QStringLiteral("dropOr"));
+    auto* or_label = named_label(tr("or", "between dropping a folder and the button that chooses one"),
+                                 QStringLiteral("dropOr"));
     or_label->setAlignment(Qt::AlignCenter);
     layout->addWidget(or_label);
 
-    _choose = pointing_button(QStringLiteral("Choose a folder…"), QStringLiteral("chooseButton"), "ghost");
-    _choose->setAccessibleDescription(QStringLiteral("Pick the folder that holds your photos"));
+    _choose = pointing_button(tr("Choose a folder…"), QStringLiteral("chooseButton"), "ghost");
+    _choose->setAccessibleDescription(tr("Pick the folder that holds your photos"));
     connect(_choose, &QPushButton::clicked, this, &IntakePanel::choose_requested);
     layout->addWidget(_choose, 0, Qt::AlignHCenter);
     return view;
@@ -95,8 +95,8 @@ QWidget* IntakePanel::_build_loaded_view()
     column->addWidget(_folder_count);
     row->addLayout(column, 1);
 
-    _change = pointing_button(QStringLiteral("Change"), QStringLiteral("changeButton"));
-    _change->setAccessibleDescription(QStringLiteral("Choose a different folder"));
+    _change = pointing_button(tr("Change", "button: choose another folder"), QStringLiteral("changeButton"));
+    _change->setAccessibleDescription(tr("Choose a different folder"));
     connect(_change, &QPushButton::clicked, this, &IntakePanel::choose_requested);
     row->addWidget(_change, 0, Qt::AlignVCenter);
 
@@ -125,19 +125,19 @@ QFrame* IntakePanel::_build_nested_panel()
         row->addWidget(count, 0, Qt::AlignRight);
         layout->addLayout(row);
     };
-    _this_only = new QRadioButton(QStringLiteral("Just this folder"));
+    _this_only = new QRadioButton(tr("Just this folder"));
     _this_only->setFocusPolicy(Qt::TabFocus); // a click leaves no focus mark
     _this_only->setObjectName(QStringLiteral("includeThisOnly"));
     _count_this = named_label(QString(), QStringLiteral("countThisOnly"), "count");
     answer_row(_this_only, _count_this);
-    _all = new QRadioButton(QStringLiteral("This folder and the ones inside it"));
+    _all = new QRadioButton(tr("This folder and the ones inside it"));
     _all->setFocusPolicy(Qt::TabFocus); // a click leaves no focus mark
     _all->setObjectName(QStringLiteral("includeAll"));
     _count_all = named_label(QString(), QStringLiteral("countAll"), "count");
     answer_row(_all, _count_all);
 
-    auto* note = named_label(QStringLiteral("Each folder is put in order on its own, starting again at 0001. "
-                                            "Photos never move between folders."),
+    auto* note = named_label(tr("Each folder is put in order on its own, starting again at 0001. "
+                                 "Photos never move between folders."),
                              QStringLiteral("nestedNote"));
     note->setWordWrap(true);
     layout->addWidget(note);
@@ -179,7 +179,7 @@ void IntakePanel::show_folder(const scanner::FolderReport& r)
     _folder_name->setToolTip(paths::to_qstring(r.root));
     _folder_name->setAccessibleDescription(paths::to_qstring(r.root));
     _change->setAccessibleDescription(
-        QStringLiteral("Choose a different folder instead of “%1”").arg(paths::name(r.root)));
+        tr("Choose a different folder instead of “%1”").arg(paths::name(r.root)));
     _folder_count->setText(texts::media_count(r.has_subfolders() ? r.total_count() : r.top_level_count()));
 
     if (!r.has_subfolders()) {
@@ -190,8 +190,9 @@ void IntakePanel::show_folder(const scanner::FolderReport& r)
     const int count = int(r.subfolders.size());
     _question->setText(texts::nested_question(count));
     _all->setText(texts::include_all_answer(count));
-    _count_this->setText(texts::count_of(r.top_level_count(), QStringLiteral("photo"), QStringLiteral("photos")));
-    _count_all->setText(texts::count_of(r.total_count(), QStringLiteral("photo"), QStringLiteral("photos")));
+    //: How many photos each answer takes in, beside it.
+    _count_this->setText(tr("%Ln photos", nullptr, r.top_level_count()));
+    _count_all->setText(tr("%Ln photos", nullptr, r.total_count()));
     _this_only->setAccessibleDescription(_count_this->text());
     _all->setAccessibleDescription(_count_all->text());
     (r.default_include_subfolders() ? _all : _this_only)->setChecked(true);

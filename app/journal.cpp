@@ -257,8 +257,15 @@ int Writer::commit()
 
 namespace {
 
-// Why the entry does not fit a journal of `kind` with `token`; empty when it does.
-QString _entry_fault(const QJsonValue& value, Kind kind, const QString& token, Entry& out)
+using What = problems::JournalFault::What;
+
+problems::JournalFault _fault(What what, const QString& name = {})
+{
+    return problems::JournalFault{what, name};
+}
+
+// Why the entry does not fit a journal of `kind` with `token`; none when it does.
+problems::JournalFault _entry_fault(const QJsonValue& value, Kind kind, const QString& token, Entry& out)
 {
     const QJsonObject object = value.toObject();
     QString names[3];
@@ -266,23 +273,23 @@ QString _entry_fault(const QJsonValue& value, Kind kind, const QString& token, E
     for (int i = 0; i < 3; ++i) {
         const QJsonValue name = object.value(QLatin1String(keys[i]));
         if (!name.isString() || !is_plain_name(name.toString()))
-            return QStringLiteral("an entry without a plain \"%1\" name").arg(QLatin1String(keys[i]));
+            return _fault(What::name_not_plain, QLatin1String(keys[i]));
         if (is_own_file_name(name.toString()))
-            return QStringLiteral("an entry naming the program's own file %1").arg(name.toString());
+            return _fault(What::names_own_file, name.toString());
         names[i] = name.toString();
     }
     const QString own_prefix = (kind == Kind::undo ? QStringLiteral("__sorvaneundo_") : QStringLiteral("__sorvane_"))
         + token + QLatin1Char('_');
     if (is_temporary_name(names[0]))
-        return QStringLiteral("an entry whose name before is a temporary name");
+        return _fault(What::old_name_temporary);
     if (!is_temporary_name(names[1]) || !names[1].startsWith(own_prefix))
-        return QStringLiteral("an entry whose temporary name is not of this %1").arg(QLatin1String(_kind_text(kind)));
+        return _fault(kind == Kind::undo ? What::temporary_not_of_undo : What::temporary_not_of_rename);
     if (names[2].startsWith(own_prefix) || (kind == Kind::rename && is_temporary_name(names[2])))
-        return QStringLiteral("an entry whose new name is a temporary name");
+        return _fault(What::new_name_temporary);
     bool ok = false;
     const qulonglong ino = object.value(QLatin1String("ino")).toString().toULongLong(&ok);
     if (!ok)
-        return QStringLiteral("an entry without its inode");
+        return _fault(What::no_inode);
     out = Entry{paths::from_exact_text(names[0]), paths::from_exact_text(names[1]), paths::from_exact_text(names[2]),
                 ino, std::nullopt, object.value(QLatin1String("mtime")).toDouble(0.0),
                 object.value(QLatin1String("created")).toDouble(0.0)};
@@ -291,19 +298,19 @@ QString _entry_fault(const QJsonValue& value, Kind kind, const QString& token, E
     if (size.isUndefined() && head.isUndefined())
         return {};
     if (!size.isDouble() || size.toDouble() < 0 || !head.isString() || head.toString().size() != 32)
-        return QStringLiteral("an entry with a damaged identity");
+        return _fault(What::damaged_identity);
     out.identity = Identity{ino, qint64(size.toDouble()), out.mtime, head.toString().toLatin1(), out.created};
     return {};
 }
 
 // Two entries sharing a name they must hold alone.
-QString _duplicate_fault(const std::vector<Entry>& entries)
+problems::JournalFault _duplicate_fault(const std::vector<Entry>& entries)
 {
     std::set<Path::string_type> olds;
     std::set<Path::string_type> temps;
     for (const Entry& e : entries) {
         if (!olds.insert(e.old_name).second || !temps.insert(e.temp_name).second)
-            return QStringLiteral("two entries with one name");
+            return _fault(What::two_entries_one_name);
     }
     return {};
 }
@@ -331,24 +338,24 @@ std::optional<Contents> read(const Path& folder)
     if (token_shape.match(token).hasMatch())
         contents.token = token;
     else
-        contents.fault = QStringLiteral("no token");
+        contents.fault = _fault(What::no_token);
     contents.placeholder = top.value(QStringLiteral("placeholder")).toBool(false);
     const QString previous = top.value(QStringLiteral("previous")).toString();
     if (!previous.isEmpty() && (!previous.startsWith(config::UNDO_FILENAME + QLatin1Char('.')) || !is_plain_name(previous)))
-        contents.fault = QStringLiteral("an earlier record of a name not its own");
+        contents.fault = _fault(What::foreign_earlier_record);
     contents.previous = previous;
     const QJsonValue files = top.value(QStringLiteral("files"));
-    if (!files.isArray() && contents.fault.isEmpty())
-        contents.fault = QStringLiteral("no list of files");
+    if (!files.isArray() && !contents.fault)
+        contents.fault = _fault(What::no_file_list);
     contents.entries.reserve(size_t(files.toArray().size()));
     for (const QJsonValue& value : files.toArray()) {
-        if (!contents.fault.isEmpty())
+        if (contents.fault)
             break;
         Entry entry;
         contents.fault = _entry_fault(value, contents.kind, contents.token, entry);
         contents.entries.push_back(std::move(entry));
     }
-    if (contents.fault.isEmpty())
+    if (!contents.fault)
         contents.fault = _duplicate_fault(contents.entries);
     return contents;
 }

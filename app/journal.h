@@ -10,6 +10,7 @@
 
 #include "paths.h"
 #include "platform_fs.h"
+#include "problems.h"
 
 #include <QByteArray>
 #include <QString>
@@ -144,9 +145,9 @@ struct Contents {
     // an empty file under one of the run's names may be the run's own.
     bool placeholder = false;
     QString previous; // see Writer
-    // Why the journal does not hold together (empty when it does): such a
+    // Why the journal does not hold together (none when it does): such a
     // journal is kept and acted on in no way.
-    QString fault;
+    problems::JournalFault fault;
 };
 
 // The folder's journal, or nothing when it is missing or unreadable.

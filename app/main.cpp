@@ -3,6 +3,7 @@
 
 #include "app_paths.h"
 #include "config.h"
+#include "languages.h"
 #include "ui_main.h"
 #include "winfiles.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char* argv[])
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
     winfiles::announce_running(); // the installer asks to close Sorvane while it runs
+    languages::install();
     QApplication::setApplicationName(config::APP_NAME);
     QApplication::setApplicationVersion(config::APP_VERSION);
     QApplication::setOrganizationName(config::APP_NAME);

@@ -458,33 +458,19 @@ QString companion_new_name(const Item& item, const Path& companion)
 
 // ---- errors and small shared helpers
 
-FileError::FileError(const QString& full_text, const QString& error_text, int code)
-    : std::runtime_error(full_text.toStdString()), m_full(full_text), m_error(error_text), m_code(code)
+FileError::FileError(problems::Problem problem)
+    : std::runtime_error("file operation failed"), m_problem(std::move(problem))
 {
 }
 
-QString _system_message(int code)
+FileError _file_error(problems::Kind kind, const Path& path, int code)
 {
-#ifdef _WIN32
-    wchar_t* buffer = nullptr;
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
-                                            | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, DWORD(code), 0, reinterpret_cast<LPWSTR>(&buffer), 0, nullptr);
-    QString text = length ? QString::fromWCharArray(buffer, int(length)).trimmed() : QString();
-    if (buffer)
-        LocalFree(buffer);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text.isEmpty() ? QStringLiteral("Unknown error") : text;
-#else
-    return QString::fromStdString(std::generic_category().message(code));
-#endif
+    return FileError(problems::operation(kind, paths::to_qstring(path), QString(), code));
 }
 
-FileError _file_error(const QString& what, int code)
+FileError _file_error(problems::Kind kind, const Path& path, const Path& to, int code)
 {
-    const QString message = _system_message(code);
-    return FileError(QStringLiteral("%1: %2 (error %3)").arg(what, message).arg(code), message, code);
+    return FileError(problems::operation(kind, paths::to_qstring(path), paths::to_qstring(to), code));
 }
 
 QString _token()

@@ -107,7 +107,7 @@ struct RunResult {
     std::optional<Path> destination;
     bool renamed_in_place = false;
     bool undo_written = false; // the folder's undo record is on disk and durable
-    bool no_record = false;    // an undo found no usable record: nothing to put back, NO_RECORD its one problem
+    bool no_record = false;    // an undo found no usable record: nothing to put back, Kind::no_record its one problem
     problems::List problems;
     // Companion files copied or renamed with their items (for an undo: put
     // back, also counted in `processed`). A companion that fails has a
@@ -115,19 +115,16 @@ struct RunResult {
     int companions = 0;
 };
 
-// A failed file operation. what() is the full text (operation, path or paths,
-// the system's message and its number); error_text() the system's message alone.
+// A failed file operation: what failed, on which paths, and the system's error
+// code, as a problem that problem_texts words.
 class FileError : public std::runtime_error {
 public:
-    FileError(const QString& full_text, const QString& error_text, int code);
-    const QString& full_text() const { return m_full; }
-    const QString& error_text() const { return m_error; }
-    int code() const { return m_code; }
+    explicit FileError(problems::Problem problem);
+    const problems::Problem& problem() const { return m_problem; }
+    int code() const { return m_problem.code; }
 
 private:
-    QString m_full;
-    QString m_error;
-    int m_code;
+    problems::Problem m_problem;
 };
 
 // ---- undo record
@@ -162,8 +159,6 @@ bool has_undo(const Path& folder);
 // Refuses (touching nothing) while the folder holds an interrupted run's journal.
 // `on_progress` hears how many files have their old name back so far.
 RunResult undo_last_run(const Path& folder, const ProgressFn& on_progress = {});
-// The undo's one problem line when the folder holds no usable record.
-extern const QString NO_RECORD;
 // The record's "files", or nothing when there is no usable record.
 std::optional<QJsonArray> _read_undo_record(const Path& folder);
 
@@ -177,19 +172,9 @@ bool has_interrupted_run(const Path& folder);
 // keeps the journal, so that a later call can try again. `on_progress` hears
 // how many files have their old name back so far.
 RunResult recover(const Path& folder, const ProgressFn& on_progress = {});
-// The problem line's reason when a run or an undo meets an interrupted one.
-extern const QString INTERRUPTED_REASON;
-// Recovery's reasons: a journal that does not hold together (%1 says how);
-// a file under one of the run's names that is not the one it moved; a file
-// whose name from before another file holds (%1 that name).
-extern const QString UNSOUND_JOURNAL_REASON;
-extern const QString NOT_THE_FILE_REASON;
-extern const QString TAKEN_REASON;
 // Removes the journals a run left unfinished when it was cut off while
 // beginning one: empty ones, or all when `with_content`.
 void _remove_stray_journals(const Path& folder, bool with_content);
-// The reason when another process is renaming the folder (or undoing or recovering) at this moment.
-extern const QString ANOTHER_RUN_REASON;
 
 // The record's exact bytes: `folder_text` and `written` as they are to appear,
 // `line_end` the line separator ("\r\n" on Windows, "\n" elsewhere).
@@ -244,9 +229,8 @@ void _set_creation_time(const Path& path, double seconds);
 QString _token();
 // "0007", "0042", "10000"
 QString _number4(qint64 number);
-// The operating system's own description of an error code.
-QString _system_message(int code);
-// A FileError for `what` ("Could not rename \"a\" to \"b\"") and an error code.
-FileError _file_error(const QString& what, int code);
+// A FileError of `kind` (problems::Kind::rename_failed, …) on `path` (and `to`) with an error code.
+FileError _file_error(problems::Kind kind, const Path& path, int code);
+FileError _file_error(problems::Kind kind, const Path& path, const Path& to, int code);
 
 } // namespace organizer

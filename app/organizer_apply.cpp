@@ -34,15 +34,6 @@
 
 namespace organizer {
 
-static QString _quoted(const Path& path)
-{
-    return QLatin1Char('"') + paths::to_qstring(path) + QLatin1Char('"');
-}
-
-static QString _rename_what(const Path& from, const Path& to)
-{
-    return QStringLiteral("Could not rename %1 to %2").arg(_quoted(from), _quoted(to));
-}
 
 #ifdef _WIN32
 
@@ -63,7 +54,7 @@ void _copy_to_new_file(const Path& from, const Path& to, const LocalDateTime* /*
     }
     if (code != ERROR_FILE_EXISTS && code != ERROR_ALREADY_EXISTS)
         DeleteFileW(platform_fs::long_path(to).c_str()); // the target did not exist before: any part of it is ours
-    throw _file_error(QStringLiteral("Could not copy %1 to %2").arg(_quoted(from), _quoted(to)), int(code));
+    throw _file_error(problems::Kind::copy_failed, from, to, int(code));
 }
 
 static constexpr long long UNIX_EPOCH_TICKS = 116444736000000000LL;
@@ -72,8 +63,7 @@ double _modification_time(const Path& path)
 {
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!GetFileAttributesExW(platform_fs::long_path(path).c_str(), GetFileExInfoStandard, &data))
-        throw _file_error(QStringLiteral("Could not read the modification time of %1").arg(_quoted(path)),
-                          int(GetLastError()));
+        throw _file_error(problems::Kind::time_not_read, path, int(GetLastError()));
     const long long ticks =
         (long long)((ULONGLONG(data.ftLastWriteTime.dwHighDateTime) << 32) | data.ftLastWriteTime.dwLowDateTime);
     return double(ticks - UNIX_EPOCH_TICKS) / 1e7;
@@ -155,24 +145,23 @@ static void _remove_own_file(const Path& path, const struct stat& ours)
 }
 
 // The source opened for reading with its status; a regular file only.
-static int _open_source(const Path& from, struct stat& st, const QString& what)
+static int _open_source(const Path& from, const Path& to, struct stat& st)
 {
     const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
-        throw _file_error(what, errno);
+        throw _file_error(problems::Kind::copy_failed, from, to, errno);
     const int code = ::fstat(in, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : S_ISREG(st.st_mode) ? 0 : EINVAL;
     if (code != 0) {
         ::close(in);
-        throw _file_error(what, code);
+        throw _file_error(problems::Kind::copy_failed, from, to, code);
     }
     return in;
 }
 
 void _copy_to_new_file(const Path& from, const Path& to, const LocalDateTime* taken)
 {
-    const QString what = QStringLiteral("Could not copy %1 to %2").arg(_quoted(from), _quoted(to));
     struct stat st;
-    const int in = _open_source(from, st, what);
+    const int in = _open_source(from, to, st);
     // O_EXCL: the target is created here or the copy fails; nothing is replaced.
     const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     struct stat ours;
@@ -181,7 +170,7 @@ void _copy_to_new_file(const Path& from, const Path& to, const LocalDateTime* ta
         if (out >= 0)
             ::close(out); // cannot tell it is ours any more: left alone
         ::close(in);
-        throw _file_error(what, code);
+        throw _file_error(problems::Kind::copy_failed, from, to, code);
     }
     int code = _fill_new_file(in, st, out, taken);
     ::close(in);
@@ -189,7 +178,7 @@ void _copy_to_new_file(const Path& from, const Path& to, const LocalDateTime* ta
         code = errno;
     if (code != 0) {
         _remove_own_file(to, ours); // a part-way copy would pass for a good photo
-        throw _file_error(what, code);
+        throw _file_error(problems::Kind::copy_failed, from, to, code);
     }
 }
 
@@ -198,7 +187,7 @@ double _modification_time(const Path& path)
     // The entry's own time: a renamed link keeps the time of the link.
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0)
-        throw _file_error(QStringLiteral("Could not read the modification time of %1").arg(_quoted(path)), errno);
+        throw _file_error(problems::Kind::time_not_read, path, errno);
     return double(st.st_mtim.tv_sec) + double(st.st_mtim.tv_nsec) / 1e9;
 }
 
@@ -209,20 +198,19 @@ double _modification_time(const Path& path)
 void _rename_noreplace(const Path& from, const Path& to)
 {
     if (const int code = platform_fs::rename_noreplace(from, to))
-        throw _file_error(_rename_what(from, to), code);
+        throw _file_error(problems::Kind::rename_failed, from, to, code);
 }
 
 // Seconds with their fraction handed to `set` as whole seconds and nanoseconds.
 static void _set_time(const Path& path, double seconds, int (*set)(const Path&, std::int64_t, long))
 {
-    const QString what = QStringLiteral("Could not set the times of %1").arg(_quoted(path));
     const double whole = std::floor(seconds);
     // Beyond what the system's times hold (a record edited by hand): refused, not wrapped.
     if (!(std::fabs(whole) < 9.0e11)) {
 #ifdef _WIN32
-        throw _file_error(what, ERROR_INVALID_PARAMETER);
+        throw _file_error(problems::Kind::times_not_set, path, ERROR_INVALID_PARAMETER);
 #else
-        throw _file_error(what, EOVERFLOW);
+        throw _file_error(problems::Kind::times_not_set, path, EOVERFLOW);
 #endif
     }
     long nanoseconds = std::lround((seconds - whole) * 1e9);
@@ -232,7 +220,7 @@ static void _set_time(const Path& path, double seconds, int (*set)(const Path&, 
         nanoseconds -= 1000000000L;
     }
     if (const int code = set(path, sec, nanoseconds))
-        throw _file_error(what, code);
+        throw _file_error(problems::Kind::times_not_set, path, code);
 }
 
 void _set_access_and_modification_time(const Path& path, double seconds)
@@ -273,7 +261,7 @@ Path copy_folder_for(const Path& source_folder)
 
 static problems::Problem _problem_line(const Path& file, const FileError& error)
 {
-    return problems::file(paths::name(file), error.error_text(), error.code());
+    return problems::file(paths::name(file), error.problem());
 }
 
 static problems::Problem _problem_line(const Item& item, const FileError& error)
@@ -310,9 +298,7 @@ void flush_copies(const Path& destination, RunResult& result)
     if (result.processed == 0)
         return;
     if (const int code = platform_fs::sync_file_system(destination))
-        result.problems << problems::folder(
-            paths::name(destination),
-            QStringLiteral("the copies could not be flushed to the disk (%1)").arg(_system_message(code)), code);
+        result.problems << problems::folder(paths::name(destination), problems::Kind::copies_not_flushed, code);
 }
 
 RunResult apply_copy(const Plan& items, const Path& destination, bool fix_dates, const ProgressFn& on_progress,
@@ -321,7 +307,7 @@ RunResult apply_copy(const Plan& items, const Path& destination, bool fix_dates,
     RunResult result;
     result.destination = destination;
     if (const int code = platform_fs::make_folders(destination))
-        throw _file_error(QStringLiteral("Could not create the folder %1").arg(_quoted(destination)), code);
+        throw _file_error(problems::Kind::folder_not_created, destination, code);
 
     int done = 0;
     for (const Item& item : items) {
@@ -415,13 +401,13 @@ journal::Identity _check_source(const Path& source, const platform_fs::Sighting&
     if (!code && link && !(code = platform_fs::status(source, true, named)) && !named.regular)
         code = named.folder ? platform_fs::NOT_A_FILE_FOLDER : platform_fs::NOT_A_FILE_OTHER;
     if (code)
-        throw _file_error(QStringLiteral("Could not rename %1").arg(_quoted(source)), code);
+        throw _file_error(problems::Kind::not_renamed, source, code);
     return id;
 }
 
-problems::Problem _folder_line(const Path& folder, const QString& reason, int code = 0)
+problems::Problem _folder_line(const Path& folder, problems::Kind kind, int code = 0)
 {
-    return problems::folder(paths::name(folder), reason, code);
+    return problems::folder(paths::name(folder), kind, code);
 }
 
 // Adds one file to the journal and to the files to move. A source that is no
@@ -536,7 +522,7 @@ bool _finish_file(const StagedItem& s, bool to_new_name, const Path& folder, con
         if (platform_fs::status(temporary, false, st) == 0)
             undo.push_back(UndoEntry{paths::exact_name(temporary), paths::exact_name(source), mtime});
         const FileError& why = failure ? *failure : error;
-        result.problems << problems::file(paths::name(temporary), why.error_text(), why.code());
+        result.problems << problems::file(paths::name(temporary), why.problem());
         return false;
     }
     if (failure)
@@ -551,8 +537,7 @@ void _close_run(const Path& folder, const std::vector<UndoEntry>& undo, const QS
 {
     if (!undo.empty()) {
         if (const int code = write_undo_record(folder, undo, token, earlier)) {
-            result.problems << _folder_line(
-                folder, QStringLiteral("the undo record could not be written (%1)").arg(_system_message(code)), code);
+            result.problems << _folder_line(folder, problems::Kind::undo_record_not_written, code);
             return;
         }
         result.undo_written = true;
@@ -560,8 +545,7 @@ void _close_run(const Path& folder, const std::vector<UndoEntry>& undo, const QS
     platform_fs::stop_point("record-written");
     if (const int code = journal::remove(folder)) {
         result.undo_written = false; // the folder now shows as interrupted, and is recovered as a whole
-        result.problems << _folder_line(
-            folder, QStringLiteral("the run's journal could not be removed (%1)").arg(_system_message(code)), code);
+        result.problems << _folder_line(folder, problems::Kind::journal_not_removed, code);
     }
 }
 
@@ -572,7 +556,7 @@ RunResult apply_rename_in_place(const Plan& items, const Path& folder, bool fix_
     RunResult result;
     result.renamed_in_place = true;
     result.destination = folder;
-    const auto refuse = [&](const QString& reason, int code = 0) {
+    const auto refuse = [&](problems::Kind reason, int code = 0) {
         RunResult refused;
         refused.renamed_in_place = true;
         refused.destination = folder;
@@ -583,18 +567,18 @@ RunResult apply_rename_in_place(const Plan& items, const Path& folder, bool fix_
     // Held to the end: recovery and a second run can tell this run is alive.
     platform_fs::FolderLock lock;
     if (lock.acquire(folder) == platform_fs::LOCK_BUSY)
-        return refuse(ANOTHER_RUN_REASON);
+        return refuse(problems::Kind::another_run);
     if (has_interrupted_run(folder))
-        return refuse(INTERRUPTED_REASON);
+        return refuse(problems::Kind::interrupted);
     _remove_stray_journals(folder, false);
     const QString token = _token();
     const QString earlier = _next_earlier_record(folder);
     int code = 0;
     std::vector<StagedItem> ready = _plan_rename(items, folder, token, earlier, result, code);
     if (code && has_interrupted_run(folder))
-        return refuse(ANOTHER_RUN_REASON); // another run, whose lock this system does not show, got there first
+        return refuse(problems::Kind::another_run); // another run, whose lock this system does not show, got there first
     if (code)
-        return refuse(_system_message(code), code);
+        return refuse(problems::Kind::system_error, code);
     platform_fs::stop_point("journal-written");
 
     std::vector<UndoEntry> undo;

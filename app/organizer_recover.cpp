@@ -213,7 +213,7 @@ QString _text(const Path::string_type& name)
 
 problems::Problem _line(const Path::string_type& name, int code)
 {
-    return problems::file(_text(name), _system_message(code), code);
+    return problems::file(_text(name), problems::Kind::system_error, code);
 }
 
 // Whether the folder's record is the one the journal's run wrote (each of its
@@ -278,7 +278,7 @@ void _restore_times(const std::vector<Found>& found, const Path& folder, RunResu
             if (e.created != 0.0 && now.created != e.created)
                 _set_creation_time(path, e.created);
         } catch (const FileError& error) {
-            result.problems << problems::file(_text(e.old_name), error.error_text(), error.code());
+            result.problems << problems::file(_text(e.old_name), error.problem());
         }
     }
 }
@@ -326,10 +326,11 @@ bool _report_unplaced(const std::vector<Found>& found, RunResult& result)
     for (const Found& f : found) {
         if (f.where == Where::unsure) {
             const Path::string_type& name = _name(*f.entry, f.unsure_at);
-            result.problems << problems::file(_text(name), NOT_THE_FILE_REASON);
+            result.problems << problems::file(_text(name), problems::Kind::not_the_file);
         } else if (f.blocked) {
-            result.problems << problems::file(_text(_name(*f.entry, f.where)),
-                                              TAKEN_REASON.arg(_text(f.entry->old_name)));
+            problems::Problem taken = problems::file(_text(_name(*f.entry, f.where)), problems::Kind::name_taken);
+            taken.to = _text(f.entry->old_name);
+            result.problems << taken;
         } else {
             continue;
         }
@@ -349,7 +350,7 @@ RunResult recover(const Path& folder, const ProgressFn& on_progress)
     result.destination = folder;
     platform_fs::FolderLock lock;
     if (lock.acquire(folder) == platform_fs::LOCK_BUSY) {
-        result.problems << problems::folder(paths::name(folder), ANOTHER_RUN_REASON);
+        result.problems << problems::folder(paths::name(folder), problems::Kind::another_run);
         return result;
     }
     platform_fs::Head head;
@@ -359,17 +360,18 @@ RunResult recover(const Path& folder, const ProgressFn& on_progress)
         // files move only once the journal is in place, so none has.
         _remove_stray_journals(folder, true);
         if (const int code = journal::remove(folder))
-            result.problems << problems::folder(paths::name(folder), _system_message(code), code);
+            result.problems << problems::folder(paths::name(folder), problems::Kind::system_error, code);
         return result;
     }
     const std::optional<journal::Contents> contents = journal::read(folder);
     if (!contents) {
-        result.problems << problems::folder(paths::name(folder),
-                                           QStringLiteral("the record of the interrupted run cannot be read"));
+        result.problems << problems::folder(paths::name(folder), problems::Kind::journal_unreadable);
         return result;
     }
-    if (!contents->fault.isEmpty()) {
-        result.problems << problems::folder(paths::name(folder), UNSOUND_JOURNAL_REASON.arg(contents->fault));
+    if (contents->fault) {
+        problems::Problem unsound = problems::folder(paths::name(folder), problems::Kind::journal_unsound);
+        unsound.journal = contents->fault;
+        result.problems << unsound;
         return result;
     }
     std::vector<Found> found;
@@ -388,7 +390,7 @@ RunResult recover(const Path& folder, const ProgressFn& on_progress)
     _settle_records(folder, *contents);
     _remove_stray_journals(folder, false);
     if (const int code = journal::remove(folder))
-        result.problems << problems::folder(paths::name(folder), _system_message(code), code);
+        result.problems << problems::folder(paths::name(folder), problems::Kind::system_error, code);
     return result;
 }
 

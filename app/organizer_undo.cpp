@@ -17,18 +17,6 @@
 
 namespace organizer {
 
-const QString NO_RECORD = QStringLiteral("There is no record of a change in this folder.");
-const QString INTERRUPTED_REASON =
-    QStringLiteral("an earlier renaming here was cut off; its names must be put back first");
-const QString UNSOUND_JOURNAL_REASON =
-    QStringLiteral("the record of the interrupted run does not hold together (%1); it is kept, and no file was moved");
-const QString NOT_THE_FILE_REASON =
-    QStringLiteral("not the file that had this name when the run was cut off; left as it is, with the record of the "
-                   "run. Move it out of the folder, then put the names back again");
-const QString TAKEN_REASON =
-    QStringLiteral("its name from before, “%1”, is taken by another file; left as it is, with the record of the run");
-const QString ANOTHER_RUN_REASON = QStringLiteral("another Sorvane is renaming this folder right now");
-
 // ---- the record's text
 
 QByteArray _json_number(double value)
@@ -307,19 +295,10 @@ std::vector<Staged> _plan_undo(const Path& folder, const QJsonArray& files, cons
     return code ? std::vector<Staged>() : ready;
 }
 
-QString _quoted(const Path& path)
-{
-    return QLatin1Char('"') + paths::to_qstring(path) + QLatin1Char('"');
-}
-
 // The problem line of an entry that stays: the file under the name it has now.
 problems::Problem _kept_line(const Path& folder, const QString& current, const QString& old_name, int code)
 {
-    return problems::whole(_file_error(QStringLiteral("Could not rename %1 to %2")
-                                           .arg(_quoted(_in(folder, current)), _quoted(_in(folder, old_name))),
-                                       code)
-                               .full_text(),
-                           code);
+    return _file_error(problems::Kind::rename_failed, _in(folder, current), _in(folder, old_name), code).problem();
 }
 
 // First pass: every listed file that is there moves to a name no other file
@@ -375,7 +354,7 @@ void _give_back(const Path& folder, const Staged& s, RunResult& result, std::vec
             ++result.companions;
     } catch (const FileError& error) {
         ++result.skipped;
-        result.problems << problems::whole(error.full_text(), error.code());
+        result.problems << error.problem();
     }
 }
 
@@ -386,16 +365,16 @@ RunResult undo_last_run(const Path& folder, const ProgressFn& on_progress)
     RunResult result;
     platform_fs::FolderLock lock;
     if (lock.acquire(folder) == platform_fs::LOCK_BUSY) {
-        result.problems << problems::folder(paths::name(folder), ANOTHER_RUN_REASON);
+        result.problems << problems::folder(paths::name(folder), problems::Kind::another_run);
         return result;
     }
     if (has_interrupted_run(folder)) {
-        result.problems << problems::folder(paths::name(folder), INTERRUPTED_REASON);
+        result.problems << problems::folder(paths::name(folder), problems::Kind::interrupted);
         return result;
     }
     const std::optional<QJsonArray> files = _read_undo_record(folder);
     if (!files) {
-        result.problems << problems::whole(NO_RECORD);
+        result.problems << problems::whole(problems::Kind::no_record);
         result.no_record = true;
         return result;
     }
@@ -406,7 +385,7 @@ RunResult undo_last_run(const Path& folder, const ProgressFn& on_progress)
     if (code) {
         // Nothing was touched, and the record stays for a later try.
         result.skipped = int(files->size());
-        result.problems << problems::folder(paths::name(folder), _system_message(code), code);
+        result.problems << problems::folder(paths::name(folder), problems::Kind::system_error, code);
         result.destination = folder;
         return result;
     }

@@ -20,7 +20,8 @@
 PreviewDialog::PreviewDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("previewDialog"));
-    setWindowTitle(QStringLiteral("%1 — the order before it is made").arg(config::APP_NAME));
+    //: The preview's window title; %1 is the program's name.
+    setWindowTitle(tr("%1 — the order before it is made").arg(config::APP_NAME));
     // Pictures are kept at the screen's own resolution.
     const qreal ratio = parent ? parent->devicePixelRatioF() : devicePixelRatioF();
     _planner.setMaxThreadCount(1);
@@ -38,7 +39,7 @@ PreviewDialog::PreviewDialog(QWidget* parent) : QDialog(parent)
 
     _view = new QListView;
     _view->setObjectName(QStringLiteral("previewList"));
-    _view->setAccessibleName(QStringLiteral("The files in their new order"));
+    _view->setAccessibleName(tr("The files in their new order"));
     _view->setViewMode(QListView::IconMode);
     _view->setMovement(QListView::Static);
     _view->setResizeMode(QListView::Adjust);
@@ -57,9 +58,9 @@ PreviewDialog::PreviewDialog(QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
-    _back = ui_bits::pointing_button(QStringLiteral("Back"), QStringLiteral("previewBack"), "ghost");
-    _back->setAccessibleName(QStringLiteral("Back"));
-    _back->setAccessibleDescription(QStringLiteral("Closes the preview; nothing is changed"));
+    _back = ui_bits::pointing_button(tr("Back", "button: close the preview"), QStringLiteral("previewBack"), "ghost");
+    _back->setAccessibleName(_back->text());
+    _back->setAccessibleDescription(tr("Closes the preview; nothing is changed"));
     _start = ui_bits::pointing_button(QString(), QStringLiteral("previewStart"));
     buttons->addWidget(_back);
     buttons->addStretch();
@@ -77,7 +78,7 @@ PreviewDialog::PreviewDialog(QWidget* parent) : QDialog(parent)
     if (const QScreen* s = parent ? parent->screen() : screen())
         size = size.boundedTo(s->availableGeometry().size() - QSize(16, 48));
     resize(size);
-    set_action(QStringLiteral("Put in order"));
+    set_action(tr("Put in order"));
 }
 
 PreviewDialog::~PreviewDialog()

@@ -63,7 +63,9 @@ QVariant PreviewModel::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         return paths::name(row.source);
     case Qt::AccessibleTextRole:
-        return QStringLiteral("%1, %2, %3").arg(row.new_name, row.time, row.camera);
+        //: A file of the preview as a screen reader hears it: its new name, when it was
+        //: taken and the camera that took it.
+        return tr("%1, %2, %3").arg(row.new_name, row.time, row.camera);
     case TimeRole:
         return row.time;
     case CameraRole:

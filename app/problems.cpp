@@ -3,38 +3,48 @@
 
 namespace problems {
 
-QString Problem::line() const
+Problem whole(Kind kind, int code)
 {
-    return about == About::whole ? reason : subject + QStringLiteral(": ") + reason;
+    Problem p;
+    p.kind = kind;
+    p.code = code;
+    p.fault = code ? platform_fs::fault_of(code) : Fault::other;
+    return p;
 }
 
-static Problem make(Problem::About about, const QString& subject, const QString& reason, int code)
+static Problem _about(Problem::About about, const QString& name, Problem problem)
 {
-    return Problem{about, subject, reason, code, code ? platform_fs::fault_of(code) : Fault::other};
+    problem.about = about;
+    problem.subject = name;
+    return problem;
 }
 
-Problem file(const QString& name, const QString& reason, int code)
+Problem file(const QString& name, Problem problem)
 {
-    return make(Problem::About::file, name, reason, code);
+    return _about(Problem::About::file, name, std::move(problem));
 }
 
-Problem folder(const QString& name, const QString& reason, int code)
+Problem folder(const QString& name, Problem problem)
 {
-    return make(Problem::About::folder, name, reason, code);
+    return _about(Problem::About::folder, name, std::move(problem));
 }
 
-Problem whole(const QString& text, int code)
+Problem file(const QString& name, Kind kind, int code)
 {
-    return make(Problem::About::whole, QString(), text, code);
+    return file(name, whole(kind, code));
 }
 
-QStringList lines(const List& list)
+Problem folder(const QString& name, Kind kind, int code)
 {
-    QStringList out;
-    out.reserve(list.size());
-    for (const Problem& p : list)
-        out << p.line();
-    return out;
+    return folder(name, whole(kind, code));
+}
+
+Problem operation(Kind kind, const QString& path, const QString& to, int code)
+{
+    Problem p = whole(kind, code);
+    p.path = path;
+    p.to = to;
+    return p;
 }
 
 } // namespace problems

@@ -18,17 +18,17 @@ QString phase_text(workflow::Phase phase)
 {
     switch (phase) {
     case workflow::Phase::reading:
-        return QStringLiteral("Reading the date on each photo…");
+        return ProgressPanel::tr("Reading the date on each photo…");
     case workflow::Phase::reading_and_copying:
-        return QStringLiteral("Copying, while the dates of the rest are read…");
+        return ProgressPanel::tr("Copying, while the dates of the rest are read…");
     case workflow::Phase::ordering:
-        return QStringLiteral("Putting your photos in order…");
+        return ProgressPanel::tr("Putting your photos in order…");
     case workflow::Phase::finishing:
-        return QStringLiteral("Finishing the current folder…");
+        return ProgressPanel::tr("Finishing the current folder…");
     case workflow::Phase::putting_back:
         break;
     }
-    return QStringLiteral("Putting the names back…");
+    return ProgressPanel::tr("Putting the names back…");
 }
 
 } // namespace
@@ -48,11 +48,11 @@ ProgressPanel::ProgressPanel(QWidget* parent) : QWidget(parent)
     // Reachable by Tab, and where the focus goes when a run starts, so that a
     // screen reader follows the progress.
     _bar->setFocusPolicy(Qt::TabFocus);
-    _bar->setAccessibleName(QStringLiteral("Progress"));
+    _bar->setAccessibleName(tr("Progress"));
     layout->addWidget(_bar);
 
     auto* row = new QHBoxLayout;
-    _label = ui_bits::named_label(QStringLiteral("Working…"), QStringLiteral("progressLabel"), "progress");
+    _label = ui_bits::named_label(tr("Working…"), QStringLiteral("progressLabel"), "progress");
     _count = ui_bits::named_label(QString(), QStringLiteral("progressCount"));
     // The label takes the row's room and wraps, for the longer note while a job stops.
     _label->setWordWrap(true);
@@ -143,12 +143,14 @@ void ProgressPanel::_fit_count(int total)
     for (char digit = '1'; digit <= '9'; ++digit)
         if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widest))
             widest = QLatin1Char(digit);
-    QString widest_done = texts::count_text(total);
-    for (QChar& c : widest_done)
+    // The count as it reads when every file is done, each digit the widest:
+    // as wide as any count of this total can be, in the user's language.
+    QString widest_count = texts::progress_count(total, total);
+    for (QChar& c : widest_count)
         if (c.isDigit())
             c = widest;
     const QString shown = _count->text();
-    _count->setText(QStringLiteral("%1 of %2").arg(widest_done, texts::count_text(total)));
+    _count->setText(widest_count);
     const QSize hint = _count->sizeHint();
     _count->setText(shown);
     _count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

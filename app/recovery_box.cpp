@@ -17,7 +17,7 @@ RecoveryBox::RecoveryBox(QWidget* parent) : QFrame(parent)
     _text->setTextFormat(Qt::PlainText); // holds a folder's name
     _text->setWordWrap(true);
     layout->addWidget(_text);
-    _button = ui_bits::pointing_button(QStringLiteral("Put every name back"), QStringLiteral("recoverButton"), "ghost");
+    _button = ui_bits::pointing_button(tr("Put every name back"), QStringLiteral("recoverButton"), "ghost");
     connect(_button, &QPushButton::clicked, this, &RecoveryBox::recover_requested);
     layout->addWidget(_button, 0, Qt::AlignLeft);
     hide();

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "run_plan.h"
 
-#include <QLocale>
 #include <algorithm>
 
 namespace run_plan {
@@ -19,7 +18,8 @@ std::optional<std::pair<QString, std::int64_t>> parse_camera_shift(const QString
     return std::pair{camera, *seconds};
 }
 
-QString unknown_camera(const clock_shift::Shifts& shifts, const std::vector<std::pair<QString, int>>& cameras)
+std::optional<problems::Problem> unknown_camera(const clock_shift::Shifts& shifts,
+                                               const std::vector<std::pair<QString, int>>& cameras)
 {
     QStringList asked = shifts.keys();
     std::sort(asked.begin(), asked.end());
@@ -28,13 +28,11 @@ QString unknown_camera(const clock_shift::Shifts& shifts, const std::vector<std:
     };
     const auto missing = std::find_if_not(asked.begin(), asked.end(), found);
     if (missing == asked.end())
-        return {};
-    QStringList listed;
-    for (const auto& [name, count] : cameras)
-        listed << QStringLiteral("“%1” (%2)").arg(name, QLocale::c().toString(count));
-    if (listed.isEmpty())
-        return QStringLiteral("No file here is from “%1”: the folder holds no files.").arg(*missing);
-    return QStringLiteral("No file here is from “%1”. Cameras found: %2.").arg(*missing, listed.join(QStringLiteral(", ")));
+        return std::nullopt;
+    problems::Problem problem = problems::whole(problems::Kind::unknown_camera);
+    problem.subject = *missing;
+    problem.cameras = cameras;
+    return problem;
 }
 
 // The cameras of every folder with their counts, in order of first appearance.
@@ -65,9 +63,8 @@ std::vector<organizer::Plan> plan_folders(std::vector<scanner::RunFolder>& folde
     if (cancel && cancel->load())
         return plans;
     if (!shifts.isEmpty()) {
-        const QString refusal = unknown_camera(shifts, _cameras_of_run(read));
-        if (!refusal.isEmpty())
-            throw UnknownCamera(refusal.toStdString());
+        if (std::optional<problems::Problem> refusal = unknown_camera(shifts, _cameras_of_run(read)))
+            throw UnknownCamera(std::move(*refusal));
     }
     plans.reserve(read.size());
     for (std::size_t i = 0; i < read.size(); ++i) {

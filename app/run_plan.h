@@ -19,11 +19,18 @@
 
 namespace run_plan {
 
-// A clock shift for a camera the run does not hold; what() names that camera
-// and the cameras found.
+// A clock shift for a camera the run does not hold; its problem names that
+// camera and the cameras found.
 class UnknownCamera : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit UnknownCamera(problems::Problem problem)
+        : std::runtime_error("clock shift for an unknown camera"), m_problem(std::move(problem))
+    {
+    }
+    const problems::Problem& problem() const { return m_problem; }
+
+private:
+    problems::Problem m_problem;
 };
 
 // "CAMERA=±[D ]H:MM[:SS]": the camera and its shift in seconds; nothing when
@@ -32,8 +39,9 @@ std::optional<std::pair<QString, std::int64_t>> parse_camera_shift(const QString
 
 // Why `shifts` cannot be used over files from `cameras` (as organizer::cameras_of
 // gives them): the first camera by name that holds no file, and every camera
-// found with its count. Empty when every shift names a camera found.
-QString unknown_camera(const clock_shift::Shifts& shifts, const std::vector<std::pair<QString, int>>& cameras);
+// found with its count (problems::Kind::unknown_camera). Nothing when every
+// shift names a camera found.
+std::optional<problems::Problem> unknown_camera(const clock_shift::Shifts& shifts, const std::vector<std::pair<QString, int>>& cameras);
 
 // Reads every folder, then plans each with its companions attached, in the
 // folders' order; the folders' file lists are taken. Throws

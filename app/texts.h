@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's sentences that count or explain, as pure functions of plain
-// values: no widget, no file system. Translations will be made here.
+// values: no widget, no file system. Each text is translated (context "texts")
+// and writes its numbers as the user's locale does.
 
 #include "problems.h"
 
@@ -11,10 +12,13 @@
 
 namespace texts {
 
-// Counts shown to the user, with a comma between groups of three digits: "1,234".
+// A number as the user's locale writes it: "1,234" in English, "1.234" in German.
 QString count_text(int n);
-// "1 photo", "1,234 photos": the count with the noun that agrees with it.
+// "1 photo", "1,234 photos": English only, the noun chosen in code. Left for the
+// window's texts that are not translated yet; a translated text counts with "%Ln".
 QString count_of(int n, const QString& one, const QString& many);
+// Two sentences in a row, as the language joins them (with a space in English).
+QString sentences(const QString& first, const QString& second);
 
 // What the button will do, in rich text: "All <b>12</b> photos and videos will
 // be put in order, and their 3 companion files come along." `renamed`: renamed

@@ -89,7 +89,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), _flow(std::make_u
     auto* strip = new QHBoxLayout;
     strip->setSpacing(8);
     strip->addStretch();
-    strip->addWidget(ui_bits::named_label(QStringLiteral("v") + config::APP_VERSION, QStringLiteral("statusStrip")));
+    //: The version label at the bottom right of the window; %1 is the version number, "1.0.2".
+    strip->addWidget(ui_bits::named_label(tr("v%1").arg(config::APP_VERSION), QStringLiteral("statusStrip")));
     outer->addLayout(strip);
     setCentralWidget(central);
 

@@ -152,7 +152,7 @@ void MainWindow::open_folder(const Path& folder)
 void MainWindow::_browse()
 {
     const int results_before = _flow->results();
-    const QString chosen = QFileDialog::getExistingDirectory(this, QStringLiteral("Choose your photo folder"));
+    const QString chosen = QFileDialog::getExistingDirectory(this, tr("Choose your photo folder"));
     // Some window managers hand the activation elsewhere when the chooser
     // closes; keys must reach this window again.
     raise();
@@ -251,7 +251,7 @@ void MainWindow::_refresh_summary()
     _choices->show_folder(report->root, _selected_files_count(), companions, report->has_subfolders() && !whole,
                           _progress->isHidden());
     // Until every name is back there is no run to describe.
-    _primary->setAccessibleDescription(_flow->recovery_pending() ? QStringLiteral("First put every name back.")
+    _primary->setAccessibleDescription(_flow->recovery_pending() ? tr("First put every name back.")
                                                                  : _choices->summary_plain());
 }
 
@@ -260,7 +260,7 @@ void MainWindow::_update_controls()
     const bool running = _flow->running();
     _primary->setEnabled(_flow->report() && _selected_files_count() > 0 && !running && !_flow->recovery_pending());
     // The button says what a click will do, to a screen reader too.
-    const QString action = running ? QStringLiteral("Working…") : texts::primary_action(_choices->rename_in_place());
+    const QString action = running ? tr("Working…") : texts::primary_action(_choices->rename_in_place());
     _primary->setText(action);
     _primary->setAccessibleName(action);
     // The folder, its nested-folder answer, copy or rename and the naming

@@ -9,6 +9,7 @@
 #include "done_page.h"
 #include "intake_panel.h"
 #include "organizer.h"
+#include "problem_texts.h"
 #include "progress_panel.h"
 #include "recovery_box.h"
 #include "texts.h"
@@ -73,7 +74,7 @@ void MainWindow::_failed(worker::Failure kind, const problems::Problem& problem)
     const worker::OrganiseWorker* job = _flow->run_job();
     const bool renamed = job && job->options().rename_in_place;
     if (kind == worker::Failure::no_photos)
-        _message(QMessageBox::Information, QStringLiteral("There are no photos in the part of the folder you chose."));
+        _message(QMessageBox::Information, tr("There are no photos in the part of the folder you chose."));
     else
         _message(QMessageBox::Warning,
                  texts::run_failed(problem, renamed ? texts::Doing::renaming : texts::Doing::copying));
@@ -112,7 +113,7 @@ void MainWindow::_undo()
     const std::optional<worker::Outcome>& outcome = _flow->outcome();
     if (!outcome || outcome->undo_folders.empty() || _flow->running())
         return;
-    const auto answer = _message(QMessageBox::Question, QStringLiteral("Put every photo back to the name it had before?"),
+    const auto answer = _message(QMessageBox::Question, tr("Put every photo back to the name it had before?"),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer != QMessageBox::Yes || !_flow->undo())
         return;
@@ -172,7 +173,7 @@ void MainWindow::_recovered(const worker::PutBackOutcome& outcome)
     }
     const Path root = _flow->report()->root;
     _recover_left_root = root;
-    _recover_left = problems::lines(problems);
+    _recover_left = problem_texts::lines(problems);
     _message(problems.isEmpty() ? QMessageBox::Information : QMessageBox::Warning,
              texts::recovery_report(put_back, problems));
     if (_flow->take_next()) { // chosen while the names went back: the folder the user wants now

@@ -92,12 +92,15 @@ void OrganiseWorker::run()
     try {
         _run();
     } catch (const organizer::FileError& error) {
-        emit failed(Failure::error, problems::whole(error.full_text(), error.code()));
+        emit failed(Failure::error, error.problem());
+    } catch (const run_plan::UnknownCamera& refusal) {
+        emit failed(Failure::error, refusal.problem());
     } catch (const std::exception& error) {
-        const QString text = QString::fromUtf8(error.what());
-        emit failed(Failure::error, problems::whole(text.isEmpty() ? UNEXPECTED_ERROR : text));
+        problems::Problem unexpected = problems::whole(problems::Kind::unexpected);
+        unexpected.detail = QString::fromUtf8(error.what());
+        emit failed(Failure::error, unexpected);
     } catch (...) {
-        emit failed(Failure::error, problems::whole(UNEXPECTED_ERROR));
+        emit failed(Failure::error, problems::whole(problems::Kind::unexpected));
     }
 }
 

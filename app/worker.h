@@ -44,8 +44,6 @@ enum class Failure {
     no_photos, // the chosen part of the folder holds none
     error,     // a file operation or anything else failed; the problem says what
 };
-// The detail sent for an error that carries no text of its own.
-inline const QString UNEXPECTED_ERROR = QStringLiteral("An unexpected error stopped the job.");
 
 // What a job is asked to do with its report.
 struct Options {

@@ -1,6 +1,6 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; Per-user installer of the Windows program: no administrator needed.
-; makensis -DVERSION=1.0.2 -DSTAGE=<folder with sorvane.exe> -DOUTFILE=<setup.exe> -DICON=<icon.ico>
+; makensis -WX -DVERSION=1.0.2 -DSTAGE=<folder with sorvane.exe> -DOUTFILE=<setup.exe> -DICON=<icon.ico>
 ;          -DWIZARD=<164x314 .bmp> -DFILELIST=<uninstall-files.nsh> sorvane.nsi
 ; A 64-bit installer for the 64-bit program (it runs where the program runs).
 Target amd64-unicode
@@ -33,7 +33,15 @@ BrandingText "${NAME} ${VERSION}"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
-!insertmacro MUI_LANGUAGE "English"
+; The language is asked for first, the system's preselected; the uninstaller
+; speaks the one chosen at install.
+!define MUI_LANGDLL_REGISTRY_ROOT HKCU
+!define MUI_LANGDLL_REGISTRY_KEY "${UNINSTALL_KEY}"
+!define MUI_LANGDLL_REGISTRY_VALUENAME "InstallerLanguage"
+!define MUI_LANGDLL_WINDOWTITLE "$(LANGDLL_TITLE)"
+!define MUI_LANGDLL_INFO "$(LANGDLL_INFO)"
+!include /CHARSET=UTF8 "${__FILEDIR__}/sorvane-languages.nsh"
+!insertmacro MUI_RESERVEFILE_LANGDLL
 
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey "ProductName" "${NAME}"
@@ -52,7 +60,7 @@ Function ${un}WaitForSorvane
     System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${RUNNING_MUTEX}") p .r0'
     IntPtrCmp $0 0 done
     System::Call 'kernel32::CloseHandle(p r0)'
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${NAME} is running. Close it, then choose Retry." \
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(SORVANE_RUNNING)" \
       /SD IDCANCEL IDRETRY check
     SetErrorLevel 2
     Quit
@@ -64,11 +72,13 @@ FunctionEnd
 
 Function .onInit
   SetShellVarContext current
+  !insertmacro MUI_LANGDLL_DISPLAY
   Call WaitForSorvane
 FunctionEnd
 
 Function un.onInit
   SetShellVarContext current
+  !insertmacro MUI_UNGETLANGUAGE
   Call un.WaitForSorvane
 FunctionEnd
 
@@ -124,7 +134,7 @@ Section "Sorvane"
   CreateShortCut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\sorvane.exe"
 
   ; A folder's context menu, for this user only.
-  WriteRegStr HKCU "${MENU_KEY}" "" "Put in order with ${NAME}"
+  WriteRegStr HKCU "${MENU_KEY}" "" "$(SORVANE_MENU)"
   WriteRegStr HKCU "${MENU_KEY}" "Icon" "$\"$INSTDIR\sorvane.exe$\""
   WriteRegStr HKCU "${MENU_KEY}\command" "" "$\"$INSTDIR\sorvane.exe$\" $\"%1$\""
 
@@ -137,6 +147,8 @@ Section "Sorvane"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" "$\"$INSTDIR\uninstall.exe$\" /S"
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  ; Also when silent, where no page saves it.
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallerLanguage" $LANGUAGE
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "MadeProgramsFolder" $1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "MadeClassesKey" $2
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "MadeDirectoryKey" $3

@@ -22,7 +22,9 @@
 
 #include "bench_io.h"
 #include "config.h"
+#include "languages.h"
 #include "organizer.h"
+#include "problem_texts.h"
 #include "run_plan.h"
 #include "scanner.h"
 #include "worker.h"
@@ -70,10 +72,9 @@ QString add_shift(const std::string& arg, Options& o)
     const QString text = QString::fromStdString(arg);
     const auto shift = run_plan::parse_camera_shift(text);
     if (!shift)
-        return QStringLiteral("Not a clock shift: “%1” (write CAMERA=±[D ]H:MM[:SS], e.g. \"Canon EOS R5=+1:00\").")
-            .arg(text);
+        return problem_texts::not_a_clock_shift(text);
     if (o.shifts.contains(shift->first))
-        return QStringLiteral("Two clock shifts for “%1”.").arg(shift->first);
+        return problem_texts::two_clock_shifts(shift->first);
     o.shifts.insert(shift->first, shift->second);
     return {};
 }
@@ -112,7 +113,7 @@ bool parse(const std::vector<std::string>& args, Options& o, QString& refused)
 
 void print_problems(const problems::List& problems)
 {
-    for (const QString& line : problems::lines(problems))
+    for (const QString& line : problem_texts::lines(problems))
         std::printf("%s\n", line.toUtf8().constData());
 }
 
@@ -159,7 +160,7 @@ int run_plan_only(const Options& o)
             for (const QString& line : run_plan::lines(plan))
                 std::printf("%s\n", line.toUtf8().constData());
     } catch (const run_plan::UnknownCamera& e) {
-        return refuse(QString::fromUtf8(e.what()));
+        return refuse(problem_texts::line(e.problem()));
     }
     return 0;
 }
@@ -175,7 +176,7 @@ int run_job(const Options& o)
     int status = 0;
     QObject::connect(&job, &worker::OrganiseWorker::progress, [&] { ++progress_signals; });
     QObject::connect(&job, &worker::OrganiseWorker::failed, [&](worker::Failure, const problems::Problem& reason) {
-        std::printf("%s\n", reason.line().toUtf8().constData());
+        std::printf("%s\n", problem_texts::line(reason).toUtf8().constData());
         status = 1;
     });
     QObject::connect(&job, &worker::OrganiseWorker::finished_ok, [&](const worker::Outcome& out) {
@@ -199,6 +200,7 @@ int main(int argc, char** argv)
 {
     bench_io::init();
     QCoreApplication app(argc, argv);
+    languages::install();
     Options o;
     QString refused;
     if (!parse(bench_io::arguments(argc, argv), o, refused))
@@ -212,7 +214,7 @@ int main(int argc, char** argv)
             return run_plan_only(o);
         return o.undo ? run_undo(o.folder) : run_job(o);
     } catch (const organizer::FileError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(stderr, "%s\n", problem_texts::line(e.problem()).toUtf8().constData());
         return 1;
     }
 }

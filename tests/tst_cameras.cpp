@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Camera names, clock shifts, and a plan built with cameras' clocks shifted.
+#include "problem_texts.h"
 #include "camera_photo.h"
 #include "cameras.h"
 #include "clock_shift.h"
@@ -261,7 +262,7 @@ void TestCameras::shifted_plan()
         QTemporaryDir out;
         const Path dest = paths::from_qstring(out.path()) / "o";
         const RunResult r = apply_copy(plan, dest, true);
-        QVERIFY2(r.problems.isEmpty(), qPrintable(problems::lines(r.problems).join('\n')));
+        QVERIFY2(r.problems.isEmpty(), qPrintable(problem_texts::lines(r.problems).join('\n')));
         const Path copy = dest / paths::from_qstring(c1->new_name);
         QCOMPARE(qint64(_modification_time(copy)), qint64(c1->taken->epoch_seconds()));
         QFile a(paths::to_qstring(copy)), b(paths::to_qstring(c1->source));
@@ -282,9 +283,9 @@ void TestCameras::undo_after_shifted_rename()
     const Plan plan = build_plan(files, NAME_STYLE_DATE, {{QStringLiteral("Canon EOS R5"), 3600}});
     QCOMPARE(names_of(plan), (QStringList{"0001_2023-07-14.jpg", "0002_2023-07-15.jpg"}));
     const RunResult r = apply_rename_in_place(plan, folder, true);
-    QVERIFY2(r.problems.isEmpty() && r.undo_written, qPrintable(problems::lines(r.problems).join('\n')));
+    QVERIFY2(r.problems.isEmpty() && r.undo_written, qPrintable(problem_texts::lines(r.problems).join('\n')));
     const RunResult u = undo_last_run(folder);
-    QVERIFY2(u.problems.isEmpty(), qPrintable(problems::lines(u.problems).join('\n')));
+    QVERIFY2(u.problems.isEmpty(), qPrintable(problem_texts::lines(u.problems).join('\n')));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), before);
 }
 

@@ -3,6 +3,7 @@
 // at inspection, copied and renamed under the photo's new stem, put back by
 // undo and by recovery after a kill, and left alone when they cannot move.
 
+#include "problem_texts.h"
 #include "config.h"
 #include "organizer.h"
 #include "scanner.h"
@@ -180,7 +181,7 @@ void TestCompanions::layouts()
     QCOMPARE(listing(files_in(folder)), listing(before));
     QCOMPARE(copied.processed, photos);
     QCOMPARE(copied.companions, companions);
-    QCOMPARE(problems::lines(copied.problems), QStringList());
+    QCOMPARE(problem_texts::lines(copied.problems), QStringList());
 
     const RunResult renamed = apply_rename_in_place(plan_for(folder, style), folder, true);
     Files after = moved;
@@ -190,7 +191,7 @@ void TestCompanions::layouts()
     QCOMPARE(listing(files_in(folder)), listing(after));
     QCOMPARE(renamed.processed, photos);
     QCOMPARE(renamed.companions, companions);
-    QCOMPARE(problems::lines(renamed.problems), QStringList());
+    QCOMPARE(problem_texts::lines(renamed.problems), QStringList());
 
     const RunResult undone = undo_last_run(folder);
     QCOMPARE(listing(files_in(folder)), listing(before));
@@ -249,7 +250,7 @@ void TestCompanions::blocked_name()
 
     const RunResult r = apply_rename_in_place(plan_for(folder, NAME_STYLE_ORIGINAL), folder, true);
     QCOMPARE(listing(files_in(folder)), listing(renamed));
-    QCOMPARE(problems::lines(r.problems), QStringList{problem});
+    QCOMPARE(problem_texts::lines(r.problems), QStringList{problem});
     QCOMPARE(r.processed, photo_blocked ? 0 : 1);
     QCOMPARE(r.skipped, photo_blocked ? 1 : 0);
     QCOMPARE(r.companions, 0);
@@ -263,7 +264,7 @@ void TestCompanions::blocked_name()
     const Path copy = scratch.path / "copy";
     fs::create_directories(copy / blocked.toStdString());
     const RunResult c = apply_copy(plan_for(folder, NAME_STYLE_ORIGINAL), copy, true);
-    QCOMPARE(problems::lines(c.problems), QStringList{problem});
+    QCOMPARE(problem_texts::lines(c.problems), QStringList{problem});
     QCOMPARE(int(files_in(copy).size()), photo_blocked ? 0 : 1);
 }
 
@@ -299,7 +300,7 @@ void TestCompanions::killed_mid_rename()
     QVERIFY(files_in(folder) != before); // something had moved
 
     const RunResult r = recover(folder);
-    QCOMPARE(problems::lines(r.problems), QStringList());
+    QCOMPARE(problem_texts::lines(r.problems), QStringList());
     QCOMPARE(listing(files_in(folder)), listing(before));
     QVERIFY(!has_interrupted_run(folder));
 }

@@ -6,6 +6,7 @@
 // cannot be written. After each, recover() must give every file its name from
 // before the rename, byte for byte, with its contents intact.
 
+#include "problem_texts.h"
 #include "config.h"
 #include "immutable.h"
 #include "journal.h"
@@ -294,7 +295,7 @@ int child_main(const char* mode, const char* folder_text)
         r = undo_last_run(folder);
     }
     std::printf("processed=%d skipped=%d undo_written=%d\n", r.processed, r.skipped, int(r.undo_written));
-    for (const QString& line : problems::lines(r.problems))
+    for (const QString& line : problem_texts::lines(r.problems))
         std::printf("problem: %s\n", line.toUtf8().constData());
     return 0;
 }
@@ -553,7 +554,7 @@ void TestJournal::killed_then_recovered()
     QCOMPARE(undo_last_run(folder).processed, 0);
 
     const RunResult r = recover(folder);
-    QVERIFY2(r.problems.isEmpty(), qPrintable(problems::lines(r.problems).join('\n')));
+    QVERIFY2(r.problems.isEmpty(), qPrintable(problem_texts::lines(r.problems).join('\n')));
     QCOMPARE(r.skipped, 0);
     QVERIFY(!has_interrupted_run(folder));
     if (undo && stop == "placeholder:3") {
@@ -595,7 +596,7 @@ void TestJournal::full_disk_in_second_pass()
     QVERIFY(all_findable(folder, fixture));
 
     const RunResult r = recover(folder);
-    QVERIFY2(r.problems.isEmpty(), qPrintable(problems::lines(r.problems).join('\n')));
+    QVERIFY2(r.problems.isEmpty(), qPrintable(problem_texts::lines(r.problems).join('\n')));
     QVERIFY(contents_of(folder) == fixture);
 }
 
@@ -623,7 +624,7 @@ void TestJournal::read_only_in_second_pass()
 
     QVERIFY(small.make_writable());
     const RunResult r = recover(folder);
-    QVERIFY2(r.problems.isEmpty(), qPrintable(problems::lines(r.problems).join('\n')));
+    QVERIFY2(r.problems.isEmpty(), qPrintable(problem_texts::lines(r.problems).join('\n')));
     QCOMPARE(r.processed, 12);
     QVERIFY(contents_of(folder) == fixture);
 }
@@ -660,7 +661,7 @@ void TestJournal::journal_cannot_be_written()
         }
     }
     const RunResult r = apply_rename_in_place(build_plan(scanner::list_media(folder), NAME_STYLE_PLAIN), folder, false);
-    QCOMPARE(problems::lines(r.problems), QStringList{"Trip: " + reason});
+    QCOMPARE(problem_texts::lines(r.problems), QStringList{"Trip: " + reason});
     QCOMPARE(r.processed, 0);
     QCOMPARE(r.skipped, 2);
     QVERIFY(!r.undo_written);
@@ -731,7 +732,7 @@ void TestJournal::links_and_races()
 
     const RunResult r = apply_rename_in_place(plan, folder, true);
     QCOMPARE(r.processed, 2);
-    QCOMPARE(problems::lines(r.problems), QStringList{"was a photo.jpg: Is a directory"});
+    QCOMPARE(problem_texts::lines(r.problems), QStringList{"was a photo.jpg: Is a directory"});
     QVERIFY(fs::is_directory(folder / "was a photo.jpg"));
     QVERIFY(fs::is_regular_file(folder / "0001_IMG_1.jpg"));
     // the link was renamed; the file outside the folder kept its dates
@@ -816,13 +817,14 @@ void TestJournal::recovery_leaves_a_replaced_file()
     // user has moved the stranger away.
     RunResult r = recover(folder);
     QCOMPARE(r.processed, 1);
-    QCOMPARE(problems::lines(r.problems), QStringList{"0001_Photo.jpg: " + NOT_THE_FILE_REASON});
+    QCOMPARE(problem_texts::lines(r.problems), QStringList{"0001_Photo.jpg: not the file that had this name when the run was cut off; left as it is, with "
+                                  "the record of the run. Move it out of the folder, then put the names back again"});
     QCOMPARE(listing(contents_of(folder)), QStringLiteral(".sorvane-journal.json={\n \"journal\", "
                                                           "0001_Photo.jpg=someone else, b.jpg=b"));
     QVERIFY(has_interrupted_run(folder));
     fs::rename(folder / "0001_Photo.jpg", scratch.path.parent_path() / ("moved-away-" + std::to_string(::getpid())));
     r = recover(folder);
-    QVERIFY2(r.problems.isEmpty(), qPrintable(problems::lines(r.problems).join('\n')));
+    QVERIFY2(r.problems.isEmpty(), qPrintable(problem_texts::lines(r.problems).join('\n')));
     QCOMPARE(listing(contents_of(folder)), QStringLiteral("b.jpg=b"));
     fs::remove(scratch.path.parent_path() / ("moved-away-" + std::to_string(::getpid())));
     QVERIFY(!has_interrupted_run(folder));
@@ -883,7 +885,7 @@ void TestJournal::killed_on_a_fuse_disk_then_remounted()
     QVERIFY(has_interrupted_run(folder));
     QVERIFY2(all_findable(folder, fixture), qPrintable(listing(contents_of(folder))));
     const RunResult r = recover(folder);
-    QVERIFY2(r.problems.isEmpty(), qPrintable(problems::lines(r.problems).join('\n')));
+    QVERIFY2(r.problems.isEmpty(), qPrintable(problem_texts::lines(r.problems).join('\n')));
     QVERIFY(!has_interrupted_run(folder));
     QVERIFY(fuse_disk.remount()); // what recovery did is on the disk
     QCOMPARE(listing(contents_of(folder)), listing(fixture));
@@ -931,7 +933,7 @@ void TestJournal::run_sequences()
         QVERIFY(child.stopped());
         child.kill_now();
         const RunResult r = recover(folder);
-        QVERIFY2(r.problems.isEmpty(), qPrintable(problems::lines(r.problems).join('\n')));
+        QVERIFY2(r.problems.isEmpty(), qPrintable(problem_texts::lines(r.problems).join('\n')));
     }
     QCOMPARE(listing(contents_of(folder)), listing(first));
     QVERIFY(contents_of(folder) == first);
@@ -939,7 +941,7 @@ void TestJournal::run_sequences()
     QCOMPARE(undo_last_run(folder).processed, 12);
     QVERIFY(contents_of(folder) == fixture);
     QVERIFY(times_of(folder) == times);
-    QCOMPARE(problems::lines(undo_last_run(folder).problems), QStringList{NO_RECORD});
+    QCOMPARE(problem_texts::lines(undo_last_run(folder).problems), QStringList{"There is no record of a change in this folder."});
 }
 
 // A file that cannot be renamed (immutable here, open in a viewer on Windows)
@@ -960,8 +962,8 @@ void TestJournal::undo_with_a_locked_file()
         QCOMPARE(u.processed, 11);
         QCOMPARE(u.skipped, 1);
         QCOMPARE(u.problems.size(), 1);
-        QVERIFY2(u.problems[0].line().startsWith("Could not rename \"" + paths::to_qstring(folder / held) + "\" to \""),
-                 qPrintable(u.problems[0].line()));
+        QVERIFY2(problem_texts::line(u.problems[0]).startsWith("Could not rename \"" + paths::to_qstring(folder / held) + "\" to \""),
+                 qPrintable(problem_texts::line(u.problems[0])));
         QVERIFY(has_undo(folder));
         QVERIFY(fs::exists(folder / held));
     }
@@ -982,16 +984,16 @@ void TestJournal::live_run_is_left_alone()
     Child child("rename", folder, "renamed:3");
     QVERIFY(child.stopped());
     const Files during = contents_of(folder);
-    const QString busy = paths::name(folder) + ": " + ANOTHER_RUN_REASON;
-    QCOMPARE(problems::lines(recover(folder).problems), QStringList{busy});
-    QCOMPARE(problems::lines(undo_last_run(folder).problems), QStringList{busy});
+    const QString busy = paths::name(folder) + ": another Sorvane is renaming this folder right now";
+    QCOMPARE(problem_texts::lines(recover(folder).problems), QStringList{busy});
+    QCOMPARE(problem_texts::lines(undo_last_run(folder).problems), QStringList{busy});
     const RunResult second = apply_rename_in_place(build_plan(scanner::list_media(folder), NAME_STYLE_PLAIN), folder, false);
-    QCOMPARE(problems::lines(second.problems), QStringList{busy});
+    QCOMPARE(problem_texts::lines(second.problems), QStringList{busy});
     QVERIFY(contents_of(folder) == during);
 
     child.kill_now();
     const RunResult r = recover(folder);
-    QVERIFY2(r.problems.isEmpty(), qPrintable(problems::lines(r.problems).join('\n')));
+    QVERIFY2(r.problems.isEmpty(), qPrintable(problem_texts::lines(r.problems).join('\n')));
     QVERIFY(contents_of(folder) == fixture);
 }
 
@@ -1050,14 +1052,14 @@ void TestJournal::hostile_journals()
     const RunResult r = recover(folder);
     QCOMPARE(r.processed, 0);
     if (expected.isEmpty()) {
-        QVERIFY2(r.problems.isEmpty(), qPrintable(problems::lines(r.problems).join('\n')));
+        QVERIFY2(r.problems.isEmpty(), qPrintable(problem_texts::lines(r.problems).join('\n')));
         Files after = before;
         after.erase(".sorvane-journal.json");
         QVERIFY(contents_of(folder) == after); // the journal that lists nothing goes, the record stays
         return;
     }
     QCOMPARE(r.problems.size(), 1);
-    QVERIFY2(r.problems[0].line().contains(expected), qPrintable(r.problems[0].line()));
+    QVERIFY2(problem_texts::line(r.problems[0]).contains(expected), qPrintable(problem_texts::line(r.problems[0])));
     QVERIFY(contents_of(folder) == before);
     QVERIFY(has_interrupted_run(folder));
 }
@@ -1092,7 +1094,7 @@ void TestJournal::creation_times_kept()
 
     const std::optional<journal::Contents> contents = journal::read(scratch.path);
     QVERIFY(contents);
-    QCOMPARE(contents->fault, QString());
+    QCOMPARE(contents->fault.what, problems::JournalFault::What::none);
     QCOMPARE(contents->entries.size(), size_t(1));
     QCOMPARE(contents->entries[0].mtime, 1689401877.413259);
     QCOMPARE(contents->entries[0].created, created);

@@ -7,6 +7,7 @@
 // gives every file a capture time as its dates, so recovery must put back the
 // creation and modification times each file had before.
 
+#include "problem_texts.h"
 #include "config.h"
 #include "folder_names.h"
 #include "journal.h"
@@ -155,9 +156,9 @@ private slots:
         QVERIFY2(said.contains("sorvane-test-stopped"), said.constData());
         // While the run lives, recovery and undo leave its folder alone.
         const QStringList during = names_in(folder);
-        const QStringList busy{paths::name(folder) + QStringLiteral(": ") + organizer::ANOTHER_RUN_REASON};
-        QCOMPARE(problems::lines(organizer::recover(folder).problems), busy);
-        QCOMPARE(problems::lines(organizer::undo_last_run(folder).problems), busy);
+        const QStringList busy{paths::name(folder) + QStringLiteral(": ") + QStringLiteral("another Sorvane is renaming this folder right now")};
+        QCOMPARE(problem_texts::lines(organizer::recover(folder).problems), busy);
+        QCOMPARE(problem_texts::lines(organizer::undo_last_run(folder).problems), busy);
         QCOMPARE(names_in(folder), during);
         child.kill(); // TerminateProcess: no clean-up of any kind
         QVERIFY(child.waitForFinished(-1));
@@ -180,7 +181,7 @@ private slots:
 #endif
 
         const organizer::RunResult recovered = organizer::recover(folder);
-        QCOMPARE(problems::lines(recovered.problems), QStringList());
+        QCOMPARE(problem_texts::lines(recovered.problems), QStringList());
         QVERIFY(!organizer::has_interrupted_run(folder));
         QStringList expected = ORIGINALS;
         expected.sort();

@@ -6,6 +6,7 @@
 // under wine as well, where the C library's own folder listing stops at
 // MAX_PATH; on Linux the same cases run as a reference.
 
+#include "problem_texts.h"
 #include "config.h"
 #include "folder_names.h"
 #include "organizer.h"
@@ -276,7 +277,7 @@ void TestLongPaths::copy_rename_and_undo_in_a_long_folder()
         = organizer::build_plan(scanner::list_media(folder), organizer::NAME_STYLE_ORIGINAL);
     const Path copy = organizer::copy_folder_for(folder);
     const organizer::RunResult copied = organizer::apply_copy(plan, copy, false);
-    QCOMPARE(problems::lines(copied.problems), QStringList());
+    QCOMPARE(problem_texts::lines(copied.problems), QStringList());
     QCOMPARE(copied.processed, 5);
     QStringList sorted_new = expected_new;
     sorted_new.sort();
@@ -295,7 +296,7 @@ void TestLongPaths::copy_rename_and_undo_in_a_long_folder()
         planned << item.new_name;
     QCOMPARE(planned, expected_new);
     const organizer::RunResult renamed = organizer::apply_rename_in_place(in_place, folder, false);
-    QCOMPARE(problems::lines(renamed.problems), QStringList());
+    QCOMPARE(problem_texts::lines(renamed.problems), QStringList());
     QCOMPARE(renamed.processed, 5);
     QVERIFY(renamed.undo_written);
     QStringList with_record = QStringList(sorted_new) << config::UNDO_FILENAME;
@@ -306,7 +307,7 @@ void TestLongPaths::copy_rename_and_undo_in_a_long_folder()
 
     // Undo: every old name back with its own content.
     const organizer::RunResult undone = organizer::undo_last_run(folder);
-    QCOMPARE(problems::lines(undone.problems), QStringList());
+    QCOMPARE(problem_texts::lines(undone.problems), QStringList());
     QCOMPARE(undone.processed, 5);
     QCOMPARE(names_in(folder), sorted_originals);
     for (const QString& name : originals)

@@ -4,6 +4,7 @@
 // missing files, names held by other files or folders, immutable files, small
 // or read-only file systems, and an unprivileged user.
 
+#include "problem_texts.h"
 #include "config.h"
 #include "immutable.h"
 #include "journal.h"
@@ -206,11 +207,11 @@ const QString NO_RECORD_TEXT = QStringLiteral("There is no record of a change in
 // The system's words for the errors a run reports (Windows has its own).
 // A copy meets a taken name as "file exists", a rename as "already exists".
 #ifdef _WIN32
-const QString EXISTS = organizer::_system_message(ERROR_FILE_EXISTS);
+const QString EXISTS = problem_texts::system_words(ERROR_FILE_EXISTS);
 const QString RENAME_EXISTS = QStringLiteral("%1 (error %2)")
-                                  .arg(organizer::_system_message(ERROR_ALREADY_EXISTS))
+                                  .arg(problem_texts::system_words(ERROR_ALREADY_EXISTS))
                                   .arg(ERROR_ALREADY_EXISTS);
-const QString NOT_FOUND = organizer::_system_message(ERROR_FILE_NOT_FOUND);
+const QString NOT_FOUND = problem_texts::system_words(ERROR_FILE_NOT_FOUND);
 #else
 const QString EXISTS = QStringLiteral("File exists");
 const QString RENAME_EXISTS = QStringLiteral("File exists (error 17)");
@@ -630,7 +631,7 @@ void TestOrganizer::rename_then_undo_round_trip()
 
     const RunResult again = undo_last_run(f);
     QCOMPARE(again.processed, 0);
-    QCOMPARE(problems::lines(again.problems), QStringList{NO_RECORD_TEXT});
+    QCOMPARE(problem_texts::lines(again.problems), QStringList{NO_RECORD_TEXT});
     QVERIFY(again.no_record);
     QVERIFY(!again.destination);
 }
@@ -694,9 +695,9 @@ void TestOrganizer::undo_skips_gone_and_taken()
     // the line names the file under the name it has now
     QVERIFY2(QRegularExpression(R"(^Could not rename ".*[/\\]3_c\.jpg" to ".*[/\\]c\.jpg": )"
                                 + QRegularExpression::escape(RENAME_EXISTS) + "$")
-                 .match(u.problems[0].line())
+                 .match(problem_texts::line(u.problems[0]))
                  .hasMatch(),
-             qPrintable(u.problems[0].line()));
+             qPrintable(problem_texts::line(u.problems[0])));
     QCOMPARE(names_in(f), (QStringList{"3_c.jpg", "5_dir", "a.jpg", "c.jpg", "d.jpg", "user renamed it.jpg"}));
     QCOMPARE(read_file(f / "3_c.jpg"), std::string("c.jpg"));
     // what failed stays in the record, so that Undo can be tried again; what is gone does not
@@ -769,7 +770,7 @@ void TestOrganizer::undo_unusable_record()
         write_record(f, text);
     }
     const RunResult u = undo_last_run(f);
-    QCOMPARE(problems::lines(u.problems), QStringList{NO_RECORD_TEXT});
+    QCOMPARE(problem_texts::lines(u.problems), QStringList{NO_RECORD_TEXT});
     QCOMPARE(u.processed, 0);
     QVERIFY(!u.destination);
     QCOMPARE(names_in(f), QStringList{"1.jpg"});
@@ -822,7 +823,7 @@ void TestOrganizer::undo_hostile_entries()
     QCOMPARE(u.processed, 1);
     QCOMPARE(u.skipped, int(files.size()) - 1);
     QCOMPARE(u.problems.size(), 1); // the time beyond any clock: name back, time refused
-    QVERIFY2(u.problems[0].line().startsWith("Could not set the times of"), qPrintable(u.problems[0].line()));
+    QVERIFY2(problem_texts::line(u.problems[0]).startsWith("Could not set the times of"), qPrintable(problem_texts::line(u.problems[0])));
     QCOMPARE(names_in(f), (QStringList{"big back.jpg", "in.jpg", "ok back.jpg", "sub"}));
     QCOMPARE(names_in(f / "sub"), QStringList{"deep.jpg"});
     QCOMPARE(names_in(top), (QStringList{"folder", "outside.jpg"}));
@@ -860,15 +861,15 @@ void TestOrganizer::undo_many_entries()
     QCOMPARE(u.problems.size(), 2);
     QVERIFY2(QRegularExpression(R"([/\\]n5\.jpg" to ".*[/\\]o5\.jpg": )"
                                 + QRegularExpression::escape(RENAME_EXISTS))
-                 .match(u.problems[0].line())
+                 .match(problem_texts::line(u.problems[0]))
                  .hasMatch(),
-             qPrintable(u.problems[0].line()));
+             qPrintable(problem_texts::line(u.problems[0])));
     QVERIFY2(QRegularExpression(QStringLiteral(R"([/\\]n%1\.jpg" to ".*[/\\]%2": )")
                                     .arg(QString::number(last), QRegularExpression::escape(last_old))
                                 + QRegularExpression::escape(RENAME_EXISTS))
-                 .match(u.problems[1].line())
+                 .match(problem_texts::line(u.problems[1]))
                  .hasMatch(),
-             qPrintable(u.problems[1].line()));
+             qPrintable(problem_texts::line(u.problems[1])));
     QVERIFY(fs::is_regular_file(f / "n5.jpg"));
     QVERIFY(fs::is_regular_file(f / paths::from_qstring(QStringLiteral("n%1.jpg").arg(last))));
     QVERIFY(fs::is_regular_file(f / paths::from_qstring(QStringLiteral("o%1.jpg").arg(last - 1))));
@@ -954,7 +955,7 @@ void TestOrganizer::copy_never_replaces()
     const RunResult r = apply_copy(plan, dst, false);
     QCOMPARE(r.processed, 2);
     QCOMPARE(r.skipped, 3);
-    QCOMPARE(problems::lines(r.problems), (QStringList{"a.jpg: " + EXISTS, "b.jpg: " + EXISTS,
+    QCOMPARE(problem_texts::lines(r.problems), (QStringList{"a.jpg: " + EXISTS, "b.jpg: " + EXISTS,
                                       "gone.jpg: " + NOT_FOUND}));
     QCOMPARE(read_file(dst / "0001_a.jpg"), std::string("an older file"));
     QVERIFY(fs::is_directory(dst / "0002_b.jpg"));
@@ -979,11 +980,11 @@ void TestOrganizer::copy_destination_not_creatable()
             apply_copy(plan, dst, false);
             QFAIL("no error for a destination that cannot be a folder");
         } catch (const FileError& e) {
-            QVERIFY2(e.full_text().startsWith("Could not create the folder \"" + paths::to_qstring(dst) + "\": "),
-                     qPrintable(e.full_text()));
-            QVERIFY2(QRegularExpression(R"(: .+ \(error \d+\)$)").match(e.full_text()).hasMatch(),
-                     qPrintable(e.full_text()));
-            QCOMPARE(QString::fromUtf8(e.what()), e.full_text());
+            QVERIFY2(problem_texts::line(e.problem()).startsWith("Could not create the folder \"" + paths::to_qstring(dst) + "\": "),
+                     qPrintable(problem_texts::line(e.problem())));
+            QVERIFY2(QRegularExpression(R"(: .+ \(error \d+\)$)").match(problem_texts::line(e.problem())).hasMatch(),
+                     qPrintable(problem_texts::line(e.problem())));
+            QCOMPARE(e.problem().kind, problems::Kind::folder_not_created);
         }
     }
     QCOMPARE(names_in(top), (QStringList{"a.jpg", "in the way"}));
@@ -1004,7 +1005,7 @@ void TestOrganizer::copy_on_full_disk()
 
     const RunResult r = apply_copy(plan, dst, false);
     QCOMPARE(r.processed, 2);
-    QCOMPARE(problems::lines(r.problems), QStringList{"b.jpg: No space left on device"});
+    QCOMPARE(problem_texts::lines(r.problems), QStringList{"b.jpg: No space left on device"});
     QCOMPARE(names_in(dst), (QStringList{"0001_a.jpg", "0003_c.jpg"})); // the partial copy is gone
     QCOMPARE(read_file(dst / "0003_c.jpg"), read_file(src / "c.jpg"));
 }
@@ -1023,7 +1024,7 @@ void TestOrganizer::rename_target_taken_outside_plan()
     QCOMPARE(calls, one_to(3));
     QCOMPARE(r.processed, 2);
     QCOMPARE(r.skipped, 1);
-    QCOMPARE(problems::lines(r.problems), QStringList{"b.jpg: " + RENAME_EXISTS.section(" (error", 0, 0)});
+    QCOMPARE(problem_texts::lines(r.problems), QStringList{"b.jpg: " + RENAME_EXISTS.section(" (error", 0, 0)});
     QCOMPARE(names_in(f), (QStringList{"0001_a.jpg", "0002_b.jpg", "0003_c.jpg", "b.jpg"}));
     QCOMPARE(read_file(f / "0002_b.jpg"), std::string("added after the folder was read"));
     QCOMPARE(read_file(f / "b.jpg"), std::string("b.jpg"));
@@ -1044,7 +1045,7 @@ void TestOrganizer::rename_first_pass_failures()
     auto calls = progress_of([&](const ProgressFn& p) { return apply_rename_in_place(plan, f, false, p); }, &r);
     QCOMPARE(calls, one_to(2)); // staged files only
     QCOMPARE(r.processed, 2);
-    QCOMPARE(problems::lines(r.problems), QStringList{"b.jpg: " + NOT_FOUND});
+    QCOMPARE(problem_texts::lines(r.problems), QStringList{"b.jpg: " + NOT_FOUND});
     const std::string record = read_file(f / config::UNDO_FILENAME);
 
     // every file fails: nothing renamed, no progress, and the earlier record stays as it was
@@ -1067,7 +1068,7 @@ void TestOrganizer::rename_immutable_file()
     if (!locked.ok())
         QSKIP("chattr +i is not possible here (Linux only; needs root and a file system with the flag)");
     const RunResult r = apply_rename_in_place(plan_of({item(f, "a.jpg"), item(f, "b.jpg")}), f, false);
-    QCOMPARE(problems::lines(r.problems), QStringList{"a.jpg: Operation not permitted"});
+    QCOMPARE(problem_texts::lines(r.problems), QStringList{"a.jpg: Operation not permitted"});
     QCOMPARE(r.processed, 1);
     QCOMPARE(names_in(f), (QStringList{"0002_b.jpg", "a.jpg"}));
 }
@@ -1094,7 +1095,7 @@ void TestOrganizer::rename_stuck_under_temporary_name()
     const QString stuck = files[1].toObject().value("new").toString();
     QVERIFY2(QRegularExpression("^__sorvane_[0-9a-f]{8}_0002\\.JPG$").match(stuck).hasMatch(), qPrintable(stuck));
     // reported under the name it now has
-    QCOMPARE(problems::lines(r.problems), QStringList{stuck + ": " + RENAME_EXISTS.section(" (error", 0, 0)});
+    QCOMPARE(problem_texts::lines(r.problems), QStringList{stuck + ": " + RENAME_EXISTS.section(" (error", 0, 0)});
     QCOMPARE(files[1].toObject().value("old").toString(), QStringLiteral("IMG_2.JPG"));
     QCOMPARE(read_file(f / stuck), std::string("the photo"));
 
@@ -1120,19 +1121,19 @@ void TestOrganizer::read_only_file_system()
     // The journal cannot be written: nothing is touched, and both say why.
     const QString why = paths::name(f) + ": Read-only file system";
     const RunResult r = apply_rename_in_place(plan_of({item(f, "a.jpg")}), f, false);
-    QCOMPARE(problems::lines(r.problems), QStringList{why});
+    QCOMPARE(problem_texts::lines(r.problems), QStringList{why});
     QCOMPARE(r.skipped, 1);
     QVERIFY(!r.undo_written);
     const RunResult u = undo_last_run(f);
     QCOMPARE(u.processed, 0);
     QCOMPARE(u.skipped, 1);
-    QCOMPARE(problems::lines(u.problems), QStringList{why});
+    QCOMPARE(problem_texts::lines(u.problems), QStringList{why});
     QCOMPARE(u.destination, std::optional<Path>(f));
     try {
         apply_copy(plan_of({item(f, "a.jpg")}), f / "copies", false);
         QFAIL("a folder was created on a read-only file system");
     } catch (const FileError& e) {
-        QCOMPARE(e.error_text(), QStringLiteral("Read-only file system"));
+        QCOMPARE(problem_texts::system_words(e.code()), QStringLiteral("Read-only file system"));
     }
     QCOMPARE(names_in(f), (QStringList{"0001_b.jpg", "a.jpg"}));
     QVERIFY(organizer::has_undo(f));
@@ -1169,13 +1170,13 @@ void TestOrganizer::unprivileged_failures()
     const Plan plan = plan_of({item(f, "a.jpg"), item(f, "b.jpg")});
 
     RunResult r = apply_rename_in_place(plan, f, false);
-    QCOMPARE(problems::lines(r.problems), QStringList{"locked: Permission denied"}); // no journal: nothing touched
+    QCOMPARE(problem_texts::lines(r.problems), QStringList{"locked: Permission denied"}); // no journal: nothing touched
     QCOMPARE(r.skipped, 2);
     QCOMPARE(write_undo_record(f, {{"0001_a.jpg", "a.jpg", 1.0}}), EACCES);
     QVERIFY(!organizer::has_undo(f));
 
     r = apply_copy(plan, temp_path(dir) / "copies", false);
-    QCOMPARE(problems::lines(r.problems), (QStringList{"a.jpg: Permission denied", "b.jpg: Permission denied"}));
+    QCOMPARE(problem_texts::lines(r.problems), (QStringList{"a.jpg: Permission denied", "b.jpg: Permission denied"}));
     try {
         apply_copy(plan, temp_path(dir) / "copies" / "deeper", false);
         QFAIL("a folder was created inside a read-only folder");

@@ -3,6 +3,7 @@
 // Windows and run there under wine): file dates, the hidden flag, renaming and
 // copying that never replace, names that differ only by case, non-ASCII names.
 
+#include "problem_texts.h"
 #include "organizer.h"
 #include "platform_fs.h"
 #include "winfiles.h"
@@ -183,7 +184,7 @@ private slots:
                 organizer::_copy_to_new_file(folder / from(source), folder / from(target));
         } catch (const organizer::FileError& e) {
             ok = false;
-            error = e.full_text();
+            error = problem_texts::line(e.problem());
         }
         QVERIFY2(ok == succeeds, qPrintable(error));
         if (!ok)

@@ -2,6 +2,7 @@
 // The preview of the order: its pictures, its rows against what a run makes,
 // the cameras panel and the view by keyboard, and its fit on the screen.
 
+#include "english.h"
 #include "camera_panel.h"
 #include "camera_texts.h"
 #include "cameras.h"
@@ -174,6 +175,7 @@ QString canon_name(const survey::Result& result)
 class TestPreview : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QVERIFY(english::install()); }
     void thumbnailSources_data();
     void thumbnailSources();
     void thumbnailsArriveWithoutBlocking();
@@ -561,7 +563,7 @@ void TestPreview::theWindowNamesCamerasAndShiftsTheRun()
     QTest::keyClicks(shift, QStringLiteral("+7670 0:00"));
     QTest::keyClick(shift, Qt::Key_Return); // settles the entry; no run starts from here
     QVERIFY(!window.flow().running());
-    QVERIFY(summary->text().contains(QStringLiteral("are moved 7670 days later.")));
+    QVERIFY(summary->text().contains(QStringLiteral("are moved 7,670 days later.")));
 
     // The preview shows the shifted order; Back leaves everything as it was.
     preview->click();

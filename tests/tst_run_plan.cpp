@@ -2,6 +2,7 @@
 // The plans of a whole run with clock shifts: the shift arguments, the refusal
 // of a shift for a camera the run does not hold, the plan's lines, and
 // bench/organise --plan and --shift run as a user runs them.
+#include "problem_texts.h"
 #include "camera_photo.h"
 #include "fixture_file.h"
 #include "run_plan.h"
@@ -136,11 +137,14 @@ void TestRunPlan::camera_shift_argument()
 void TestRunPlan::unknown_camera()
 {
     const std::vector<std::pair<QString, int>> found = {{"Google Pixel 8", 1207}, {"Canon EOS R5", 3412}};
-    QCOMPARE(run_plan::unknown_camera({{"Canon EOS R5", 3600}, {"Google Pixel 8", -60}}, found), QString());
-    QCOMPARE(run_plan::unknown_camera({{"Canon EOS R5", 3600}, {"Nikon Z 6", 60}, {"Apple iPhone", 1}}, found),
+    QVERIFY(!run_plan::unknown_camera({{"Canon EOS R5", 3600}, {"Google Pixel 8", -60}}, found));
+    const auto line = [](const std::optional<problems::Problem>& problem) {
+        return problem ? problem_texts::line(*problem) : QString();
+    };
+    QCOMPARE(line(run_plan::unknown_camera({{"Canon EOS R5", 3600}, {"Nikon Z 6", 60}, {"Apple iPhone", 1}}, found)),
              QStringLiteral("No file here is from “Apple iPhone”. Cameras found: “Google Pixel 8” (1207), "
                             "“Canon EOS R5” (3412)."));
-    QCOMPARE(run_plan::unknown_camera({{"Canon EOS R5", 3600}}, {}),
+    QCOMPARE(line(run_plan::unknown_camera({{"Canon EOS R5", 3600}}, {})),
              QStringLiteral("No file here is from “Canon EOS R5”: the folder holds no files."));
 }
 

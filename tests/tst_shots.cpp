@@ -3,6 +3,7 @@
 // a Live Photo) share one number and one new stem through a copy, a rename in
 // place and its undo; shots taken within one second follow their fractions.
 
+#include "problem_texts.h"
 #include "config.h"
 #include "organizer.h"
 #include "photo_dates.h"
@@ -251,19 +252,19 @@ void TestShots::twins()
     const Plan plan = plan_for(folder, NAME_STYLE_ORIGINAL);
     const Path copies = scratch.path / "Trip (in order)";
     const RunResult copied = apply_copy(plan, copies, true);
-    QVERIFY2(copied.problems.isEmpty(), qPrintable(problems::lines(copied.problems).join('\n')));
+    QVERIFY2(copied.problems.isEmpty(), qPrintable(problem_texts::lines(copied.problems).join('\n')));
     QCOMPARE(listing(files_in(copies)), listing(after));
     QVERIFY(files_in(copies) == after);
     QCOMPARE(listing(files_in(folder)), listing(before)); // the copy changed nothing there
 
     const RunResult renamed = apply_rename_in_place(plan, folder, true);
-    QVERIFY2(renamed.problems.isEmpty(), qPrintable(problems::lines(renamed.problems).join('\n')));
+    QVERIFY2(renamed.problems.isEmpty(), qPrintable(problem_texts::lines(renamed.problems).join('\n')));
     QCOMPARE(renamed.processed + renamed.companions, int(files.size()));
     QCOMPARE(listing(files_in(folder)), listing(after));
     QVERIFY(files_in(folder) == after);
 
     const RunResult undone = undo_last_run(folder);
-    QVERIFY2(undone.problems.isEmpty(), qPrintable(problems::lines(undone.problems).join('\n')));
+    QVERIFY2(undone.problems.isEmpty(), qPrintable(problem_texts::lines(undone.problems).join('\n')));
     QCOMPARE(listing(files_in(folder)), listing(before));
     QVERIFY(files_in(folder) == before);
 }

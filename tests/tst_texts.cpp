@@ -3,6 +3,8 @@
 // their nouns, the summary above the button, the done page's account of a run,
 // and the reports after an undo or a recovery.
 
+#include "camera_texts.h"
+#include "english.h"
 #include "texts.h"
 
 #include <QTest>
@@ -18,6 +20,14 @@ namespace {
 
 using problems::Fault;
 
+// A problem told by a text of its own, as an exception's is: the texts around it are what is tested.
+problems::Problem told(const QString& text)
+{
+    problems::Problem problem = problems::whole(problems::Kind::unexpected);
+    problem.detail = text;
+    return problem;
+}
+
 // The problem with its cause set as the engine sorts it, whatever the system's numbers.
 problems::Problem caused(problems::Problem problem, Fault fault)
 {
@@ -30,7 +40,7 @@ problems::List files(int n, Fault fault, const QString& reason)
 {
     problems::List list;
     for (int i = 1; i <= n; ++i)
-        list << caused(problems::file(QStringLiteral("f%1.jpg").arg(i), reason), fault);
+        list << caused(problems::file(QStringLiteral("f%1.jpg").arg(i), told(reason)), fault);
     return list;
 }
 
@@ -39,6 +49,7 @@ problems::List files(int n, Fault fault, const QString& reason)
 class TestTexts : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QVERIFY(english::install()); }
     void counts_data();
     void counts();
     void summary_data();
@@ -53,6 +64,9 @@ private slots:
     void recovery();
     void causes_data();
     void causes();
+    void camera_sentences_data();
+    void camera_sentences();
+    void numbers_follow_the_locale();
 };
 
 void TestTexts::counts_data()
@@ -131,7 +145,7 @@ void TestTexts::undo_report_data()
            "Trip: 3 photos put back\nTrip/Day 1: nothing to put back\nTrip/Day 2: 1 photo put back";
     QTest::newRow("some could not be")
         << std::vector<UndoFolder>{
-               {"Trip", 5, 0, 2, {caused(problems::whole("Could not rename a"), Fault::in_use), caused(problems::whole("b"), Fault::in_use)}}}
+               {"Trip", 5, 0, 2, {caused(told("Could not rename a"), Fault::in_use), caused(told("b"), Fault::in_use)}}}
         << "5 photos put back the way they were.\n\n"
            "Trip: 5 photos put back, 2 could not be\n\n"
            "Open in another program: 2 photos were not put back. Close any programs using these photos and try again."
@@ -139,7 +153,7 @@ void TestTexts::undo_report_data()
     QTest::newRow("only companions") << std::vector<UndoFolder>{{"Trip", 0, 2, 0, {}}}
                                      << "Only companion files were put back: 2 files.";
     QTest::newRow("nothing, with a reason")
-        << std::vector<UndoFolder>{{"Trip", 0, 0, 0, {caused(problems::folder("Trip", "Permission denied"), Fault::no_permission)}}}
+        << std::vector<UndoFolder>{{"Trip", 0, 0, 0, {caused(problems::folder("Trip", told("Permission denied")), Fault::no_permission)}}}
         << "Nothing could be put back.\n\nNo permission to change them: 1 folder was not put back. Ask for "
            "permission to change this folder, or copy it somewhere of your own and try there.\n\n"
            "Trip: Permission denied";
@@ -186,7 +200,7 @@ void TestTexts::sentences_data()
     QTest::newRow("no media") << texts::no_media("Notes")
                               << "There are no photos or videos in “Notes”.\n\n"
                                  "Try dropping the folder your photos are actually sitting in.";
-    QTest::newRow("failed") << texts::run_failed(problems::whole("Disk full"), Doing::copying)
+    QTest::newRow("failed") << texts::run_failed(told("Disk full"), Doing::copying)
                             << "Something stopped the app part-way through:\n\nDisk full\n\n"
                                "Nothing has been deleted. Close any programs using these photos and try again.";
     // Closing during a job: what happens until it stops, and what it leaves.
@@ -200,7 +214,7 @@ void TestTexts::sentences_data()
                                        "folder; your originals are untouched.";
     // A copy beside a folder that cannot be written: renaming in place or moving the folder are the ways out.
     QTest::newRow("failed, copy folder not writable")
-        << texts::run_failed(caused(problems::whole("Could not create the folder \"/p/Trip (in order)\": Permission "
+        << texts::run_failed(caused(told("Could not create the folder \"/p/Trip (in order)\": Permission "
                                                     "denied (error 13)"),
                                     Fault::no_permission),
                              Doing::copying)
@@ -391,7 +405,7 @@ void TestTexts::causes_data()
                                     << "Locked against changes: 7 photos were not renamed. Unlock the files or the "
                                        "folder (in their properties, or ask whoever locked them), then try again.";
     QTest::newRow("folder not writable, copy")
-        << problems::List{caused(problems::folder("Trip (in order)", "Permission denied"), Fault::no_permission)} << Doing::copying
+        << problems::List{caused(problems::folder("Trip (in order)", told("Permission denied")), Fault::no_permission)} << Doing::copying
         << "No permission to change them: 1 folder was not copied. The copies cannot be written next to the folder: "
            "rename the photos where they are instead, or move the folder somewhere you can write to.";
     QTest::newRow("vanished file") << files(1, Fault::gone, "No such file or directory") << Doing::copying
@@ -399,7 +413,7 @@ void TestTexts::causes_data()
                                       "load the folder again to see what is there now.";
     QTest::newRow("mixed causes")
         << files(2, Fault::other, "Input/output error") + files(1, Fault::gone, "gone") + files(26, Fault::disk_full, "full")
-               + problems::List{caused(problems::folder("Trip", "the undo record could not be written"), Fault::disk_full)}
+               + problems::List{caused(problems::folder("Trip", told("the undo record could not be written")), Fault::disk_full)}
         << Doing::copying
         << "No space left on the disk: 26 photos were not copied, and 1 folder was not copied. Free as much space on "
            "the disk as the photos take, then try again.\n"
@@ -416,5 +430,61 @@ void TestTexts::causes()
     QCOMPARE(texts::problem_causes(list, doing), expected);
 }
 
-QTEST_APPLESS_MAIN(TestTexts)
+// The cameras panel and the preview: lists, durations, dates and counts.
+void TestTexts::camera_sentences_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    using namespace camera_texts;
+    const std::vector<Count> two{{"Canon EOS R5", 3412}, {"Google Pixel 8", 1207}};
+    const std::vector<Count> five{{"A", 5}, {"B", 4}, {"C", 3}, {"D", 2}, {"E", 1}};
+    QTest::newRow("two cameras") << cameras_line(two, 0) << "From 2 cameras: Canon EOS R5 (3,412) and Google Pixel 8 (1,207)";
+    QTest::newRow("two cameras, one other file")
+        << cameras_line(two, 1) << "From 2 cameras: Canon EOS R5 (3,412) and Google Pixel 8 (1,207), plus 1 other file";
+    QTest::newRow("five cameras, other files")
+        << cameras_line(five, 1200) << "From 5 cameras: A (5), B (4), C (3), and 2 more, plus 1,200 other files";
+    QTest::newRow("an hour") << duration(3600) << "1 hour";
+    QTest::newRow("a day and a half hour") << duration(-(86400 + 2 * 3600 + 30 * 60)) << "1 day 2 hours 30 minutes";
+    QTest::newRow("no time") << duration(0) << "0 seconds";
+    QTest::newRow("one shift") << shift_note({{"Canon EOS R5", 3600}})
+                               << "For this run, the times of the Canon EOS R5 are moved 1 hour later.";
+    QTest::newRow("two shifts") << shift_note({{"A", 90}, {"B", -7200}})
+                                << "For this run, times are moved: A 1 minute 30 seconds later and B 2 hours earlier.";
+    const auto at = [](int day, int hour, int minute, int second = 0) {
+        return LocalDateTime::make(2023, 7, day, hour, minute, second);
+    };
+    QTest::newRow("span in a day") << time_span(at(14, 15, 30), at(14, 21, 4)) << "14 Jul 2023, 15:30 – 21:04";
+    QTest::newRow("one moment") << time_span(at(14, 9, 5), at(14, 9, 5, 59)) << "14 Jul 2023, 09:05";
+    QTest::newRow("span of days") << time_span(at(14, 15, 30), at(18, 21, 4))
+                                  << "14 Jul 2023, 15:30 – 18 Jul 2023, 21:04";
+    QTest::newRow("no dates") << time_span(std::nullopt, at(1, 0, 0)) << "No dates";
+    QTest::newRow("taken") << taken(at(3, 7, 8, 9)) << "3 Jul 2023, 07:08:09";
+    QTest::newRow("one file") << files(1) << "1 file";
+    QTest::newRow("heading, one folder") << preview_heading(4619, 1) << "The order of 4,619 files";
+    QTest::newRow("heading, folders") << preview_heading(2, 3) << "The order of 2 files in 3 folders";
+    QTest::newRow("not a shift") << shift_invalid(" an hour ")
+                                 << "“an hour” is not a clock shift. Write it like +1:00 for an hour later, -0:30 for "
+                                    "half an hour earlier, or +1 2:00 for a day and two hours.";
+    QTest::newRow("panel") << QString(PANEL_CLOSED) << "▸  Cameras and clocks";
+}
+
+void TestTexts::camera_sentences()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
+}
+
+// Numbers as the user's locale writes them, under the English texts.
+void TestTexts::numbers_follow_the_locale()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString media = texts::media_count(1234);
+    const QString progress = texts::progress_count(3120, 10000);
+    QVERIFY(english::install());
+    QCOMPARE(media, "1.234 photos and videos");
+    QCOMPARE(progress, "3.120 of 10.000");
+}
+
+QTEST_GUILESS_MAIN(TestTexts)
 #include "tst_texts.moc"

@@ -4,6 +4,8 @@
 // Message boxes are answered through the window's hook; widgets are found by
 // their object names.
 
+#include "english.h"
+#include "problem_texts.h"
 #include "config.h"
 #include "immutable.h"
 #include "journal.h"
@@ -38,12 +40,14 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 #include <algorithm>
@@ -71,6 +75,44 @@ struct SeenBox {
     QWidget* parent = nullptr;
     bool modal = false;
 };
+
+// Marks every text that goes through the translator, so that a text shown
+// without it stands out: one a translator would never see.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return QStringLiteral("⟦") + QString::fromUtf8(source) + QStringLiteral("⟧");
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// The texts of the visible widgets under `top` that were not translated, as
+// "objectName field: text". `theirs` are object names with a field ("text",
+// "name", "description", "tip") whose text comes from the folder or from the
+// sentence modules, which are checked on their own.
+QStringList untranslated(const QWidget* top, const QSet<QString>& theirs)
+{
+    QStringList out;
+    QList<const QWidget*> widgets{top};
+    for (const QWidget* w : top->findChildren<QWidget*>())
+        widgets << w;
+    for (const QWidget* w : widgets) {
+        if (!w->isVisibleTo(top->window()) && w != top)
+            continue;
+        QList<std::pair<QString, QString>> fields{{"name", w->accessibleName()},
+                                                  {"description", w->accessibleDescription()},
+                                                  {"tip", w->toolTip()}};
+        if (const auto* label = qobject_cast<const QLabel*>(w))
+            fields.append({"text", label->text()});
+        if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+            fields.append({"text", button->text()});
+        for (const auto& [field, text] : fields)
+            if (!text.isEmpty() && !text.contains(QStringLiteral("⟦")) && !theirs.contains(w->objectName() + ' ' + field))
+                out << w->objectName() + ' ' + field + ": " + text;
+    }
+    return out;
+}
 
 // Answers every message box the window would open while it lives: `answer`
 // when the box has that button, else OK. Records what each box showed.
@@ -304,7 +346,9 @@ int selected_count(const MainWindow& window, const Ui& ui)
 // A problem as the engine hands it over, its cause set whatever the system's numbers.
 problems::Problem file_problem(const QString& name, const QString& reason, problems::Fault fault)
 {
-    problems::Problem problem = problems::file(name, reason);
+    // Told by its text alone, as an exception's problem is: what the window does with it is what is tested.
+    problems::Problem problem = problems::file(name, problems::whole(problems::Kind::unexpected));
+    problem.detail = reason;
     problem.fault = fault;
     return problem;
 }
@@ -363,6 +407,7 @@ private:
 private slots:
     void initTestCase()
     {
+        QVERIFY(english::install());
         // A per-user folder the window made would land here; starts_empty checks it does not.
         QVERIFY(m_config.isValid());
         qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
@@ -947,6 +992,48 @@ private slots:
 
     // The whole page by keyboard: Tab reaches every control in reading order,
     // the radio groups by their checked answer, and Enter starts the run.
+    // Every text the window's own widgets show or tell a screen reader is one
+    // a translator gets, on every page: the empty window, a loaded folder with
+    // its question and naming options, and the page after a rename.
+    void window_texts_are_translated()
+    {
+        put_photos(dir("Trip"), 2);
+        put_photos(dir("Trip/Day 1"), 1);
+        MarkingTranslator marking;
+        QVERIFY(QCoreApplication::installTranslator(&marking));
+        const auto installed = qScopeGuard([&] { QCoreApplication::removeTranslator(&marking); });
+        // The folder's name and path, and the sentence modules' texts.
+        const QSet<QString> theirs{"folderName text", "folderName tip",       "folderName description",
+                                   "folderCount text", "nestedQuestion text", "includeAll text",
+                                   "summaryText text", "summaryText name",    "optionHint text",
+                                   "optionHint tip",   "copyChoice description", "placeChoice description",
+                                   "primaryButton text", "primaryButton name", "primaryButton description",
+                                   "successHeadline text", "successHeadline name", "successBody text",
+                                   "successBody tip",   "openButton description", "againButton description",
+                                   "camerasToggle text", "successTick text"}; // the tick is a mark, not a word
+        MainWindow window;
+        const Ui ui(window);
+        window.show();
+        QStringList found = untranslated(&window, theirs);
+
+        window.open_folder(path_of(dir("Trip")));
+        QVERIFY(shown(ui.nested_panel));
+        ui.options_toggle->click();
+        ui.name_style->setCurrentIndex(3); // the warning shows
+        QVERIFY(ui.naming_warning->isVisible());
+        found += untranslated(&window, theirs);
+
+        ui.radio_place->click();
+        ui.primary_button->click();
+        wait_for_run(window, ui);
+        // Its words for "working" are marked: the page turns once the run's end arrives.
+        QTRY_COMPARE(ui.stack->currentIndex(), int(MainWindow::PAGE_DONE));
+        QVERIFY(ui.btn_undo->isVisible());
+        found += untranslated(&window, theirs);
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
     void keyboard_reaches_every_control()
     {
         put_photos(dir("Trip"), 3);
@@ -1226,7 +1313,7 @@ private slots:
         QCOMPARE(ui.success_headline->text().at(headline.lastIndexOf(' ')), QChar(0x00A0));
         QCOMPARE(ui.success_body->text(), body);
         QCOMPARE(ui.problem_list->isVisible(), problems > 0);
-        QCOMPARE(ui.problem_list->toPlainText(), problems::lines(outcome.problems).join('\n')); // every line, not five
+        QCOMPARE(ui.problem_list->toPlainText(), problem_texts::lines(outcome.problems).join('\n')); // every line, not five
         QVERIFY(ui.problem_list->isReadOnly());
         QVERIFY(ui.problem_list->textInteractionFlags() & Qt::TextSelectableByMouse);
         QCOMPARE(ui.btn_open->isVisible(), destination);
@@ -1268,7 +1355,7 @@ private slots:
             // Selectable and copyable as text.
             ui.problem_list->selectAll();
             ui.problem_list->copy();
-            QCOMPARE(QApplication::clipboard()->text(), problems::lines(outcome.problems).join('\n'));
+            QCOMPARE(QApplication::clipboard()->text(), problem_texts::lines(outcome.problems).join('\n'));
         }
     }
 

@@ -3,6 +3,7 @@
 // the window relies on, the copy's folder tree, rename in place, cancelling
 // between folders and an error that stops the job.
 
+#include "problem_texts.h"
 #include "camera_photo.h"
 #include "organizer.h"
 #include "scanner.h"
@@ -87,7 +88,7 @@ struct Job {
         return worker.wait(60000);
     }
     Outcome outcome() const { return ok.at(0).at(0).value<Outcome>(); }
-    QString reason() const { return failed.at(0).at(1).value<problems::Problem>().line(); }
+    QString reason() const { return problem_texts::line(failed.at(0).at(1).value<problems::Problem>()); }
     // The (done, message) pairs of the progress signals; a total other than
     // `total` shows up as a done count of -1.
     QList<std::pair<int, Phase>> steps(int total) const
@@ -205,7 +206,7 @@ void TestWorker::copy_keeps_the_folder_tree()
     QCOMPARE(outcome.available, 6);
     QCOMPARE(outcome.folders_touched, 3);
     QCOMPARE(outcome.without_dates, 5);
-    QCOMPARE(problems::lines(outcome.problems), QStringList());
+    QCOMPARE(problem_texts::lines(outcome.problems), QStringList());
     QCOMPARE(outcome.renamed_in_place, false);
     QCOMPARE(outcome.destination, std::optional<Path>(copy_root));
     QVERIFY(!outcome.undo_folder);
@@ -460,8 +461,8 @@ void TestWorker::failed_files_do_not_stop_the_job()
     QCOMPARE(outcome.available, 5);
     QCOMPARE(outcome.folders_touched, 3); // the folder whose only file failed counts too
     QCOMPARE(outcome.problems.size(), 2);
-    QVERIFY2(outcome.problems.at(0).line().startsWith("b.jpg: "), qPrintable(outcome.problems.at(0).line()));
-    QVERIFY2(outcome.problems.at(1).line().startsWith("x.jpg: "), qPrintable(outcome.problems.at(1).line()));
+    QVERIFY2(problem_texts::line(outcome.problems.at(0)).startsWith("b.jpg: "), qPrintable(problem_texts::line(outcome.problems.at(0))));
+    QVERIFY2(problem_texts::line(outcome.problems.at(1)).startsWith("x.jpg: "), qPrintable(problem_texts::line(outcome.problems.at(1))));
     QCOMPARE(outcome.undo_folder, std::optional<Path>(root / "C"));
     QCOMPARE(files_below(root / "C"), (Files{"0001_d.jpg", ".sorvane-undo.json"}));
 }
@@ -499,7 +500,7 @@ void TestWorker::error_stops_the_job_with_its_full_text()
     try {
         organizer::apply_copy({}, blocked, true);
     } catch (const organizer::FileError& error) {
-        expected = error.full_text();
+        expected = problem_texts::line(error.problem());
     }
     QVERIFY(!expected.isEmpty());
     QCOMPARE(job.failed.at(0).at(0).value<worker::Failure>(), worker::Failure::error);
@@ -580,7 +581,7 @@ void TestWorker::shifted_run_over_two_folders()
     Job job(w);
     QVERIFY(job.run());
     QCOMPARE(job.failed.size(), 0);
-    QCOMPARE(problems::lines(job.outcome().problems), QStringList());
+    QCOMPARE(problem_texts::lines(job.outcome().problems), QStringList());
     const Path out = rename ? root : temp_path(dir) / "Trip (in order)";
     const Files record = rename ? Files{".sorvane-undo.json"} : Files{};
     Files a{"0001_2023-07-14_a2.jpg", "0002_2023-07-15_a1.jpg"}, b{"0001_2023-07-14_p1.jpg", "0002_2023-07-15_b1.jpg"};

@@ -4,6 +4,7 @@
 // once per file and in order, a cancel taking effect between folders, and an
 // error that stops the copying reaching the caller.
 
+#include "problem_texts.h"
 #include "organizer.h"
 #include "worker_copy.h"
 
@@ -90,7 +91,7 @@ void TestWorkerCopy::copies_every_folder_in_order()
     QCOMPARE(results[0].skipped, int(missing.size()));
     QCOMPARE(results[0].problems.size(), missing.size());
     for (qsizetype i = 0; i < missing.size(); ++i)
-        QVERIFY2(results[0].problems[i].line().startsWith(missing[i]), qPrintable(results[0].problems[i].line()));
+        QVERIFY2(problem_texts::line(results[0].problems[i]).startsWith(missing[i]), qPrintable(problem_texts::line(results[0].problems[i])));
     QCOMPARE(results[1].processed, 3);
     QCOMPARE(results[2].processed, big / 2);
     for (std::size_t i = 0; i < plans.size(); ++i)
@@ -131,7 +132,7 @@ void TestWorkerCopy::error_reaches_the_caller()
         copier.finish([&](int n) { seen.push_back(n); });
         QFAIL("no error");
     } catch (const organizer::FileError& error) {
-        QVERIFY2(error.full_text().contains(QStringLiteral("out/b")), qPrintable(error.full_text()));
+        QVERIFY2(problem_texts::line(error.problem()).contains(QStringLiteral("out/b")), qPrintable(problem_texts::line(error.problem())));
     }
     QVERIFY(copier.failed());
     QCOMPARE(seen, one_to(4));

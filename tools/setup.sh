@@ -9,12 +9,15 @@ SORVANE_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # the packages (NSIS, CPack's dpkg-shlibdeps, the desktop entry and metainfo checks,
 # lintian); a private session bus for the file-manager call's test, and xdg-utils and gio for its
 # check of how a desktop without a file manager picks the opener of folders;
-# a virtual display and screen grabs for looking at the window.
-SORVANE_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev libexiv2-dev libheif-dev
+# a virtual display and screen grabs for looking at the window; lupdate and lrelease with their CMake
+# support, and Qt's own translations.
+SORVANE_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-tools-dev
+                  qt6-translations-l10n libexiv2-dev libheif-dev
                   fonts-dejavu-core e2fsprogs util-linux exfat-fuse exfatprogs ntfs-3g fusefat dosfstools
                   g++-mingw-w64-x86-64-posix qt6-base-dev-tools wine wine64 xz-utils
                   nsis dpkg-dev appstream desktop-file-utils lintian dbus-daemon
-                  xvfb xauth imagemagick xdotool ccache xdg-utils libglib2.0-bin)
+                  xvfb xauth imagemagick xdotool ccache xdg-utils libglib2.0-bin
+                  locales) # the installer's check on a German system makes its locale
 
 # Every tree (normal, sanitizers, Windows) and every clone share one compiler cache;
 # paths below the checkout are hashed relative to it, so a fresh clone hits it too.
