@@ -29,7 +29,7 @@ int open_read(const Path& path)
     return _wopen(platform_fs::long_path(path).c_str(), _O_RDONLY | _O_BINARY);
 }
 
-bool size_of(int fd, std::uint64_t& size)
+bool size_of(int fd, std::uint64_t& size, platform_fs::Stamp&)
 {
     struct _stati64 st;
     if (_fstati64(fd, &st) != 0 || st.st_size < 0)
@@ -56,12 +56,12 @@ int open_read(const Path& path)
     return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
 }
 
-bool size_of(int fd, std::uint64_t& size)
+// The size, and the status that goes with it, from one call.
+bool size_of(int fd, std::uint64_t& size, platform_fs::Stamp& stamp)
 {
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || st.st_size < 0)
+    if (platform_fs::stamp_of_open(fd, stamp) != 0 || stamp.size < 0)
         return false;
-    size = std::uint64_t(st.st_size);
+    size = std::uint64_t(stamp.size);
     return true;
 }
 
@@ -141,7 +141,7 @@ FileHead::FileHead(const Path& path, std::size_t head_bytes) : m_path(path)
     if (fd < 0)
         return;
     std::uint64_t size = 0;
-    if (!size_of(fd, size)) {
+    if (!size_of(fd, size, m_stamp)) {
         close_fd(fd);
         return;
     }
@@ -163,8 +163,10 @@ FileHead::FileHead(const Path& path, std::size_t head_bytes) : m_path(path)
         m_handle = -1;
         m_head_size = 0;
         m_size = 0;
+        m_stamp = {};
     } else if (m_head_size < wanted) {
         m_size = m_head_size; // shorter than it said: it ends where reading ended
+        m_stamp = {};         // and changing: its status stands for nothing
     }
 }
 

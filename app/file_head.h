@@ -6,6 +6,7 @@
 // file at its position. No Qt, no exiv2: the platform's own calls only.
 
 #include "paths.h"
+#include "platform_fs.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +34,8 @@ public:
     const unsigned char* head() const { return m_head.get(); }
     std::size_t head_size() const { return m_head_size; }
     bool holds_whole_file() const { return m_head_size == m_size; }
+    // The file's status when it was opened (POSIX systems; else not known).
+    const platform_fs::Stamp& stamp() const { return m_stamp; }
 
     // Copies up to `count` bytes from `offset` into `out`: from the head where
     // it covers them, else from the file. Returns how many were copied; fewer
@@ -48,6 +51,7 @@ private:
     std::unique_ptr<unsigned char[]> m_head;
     std::size_t m_capacity = 0;
     std::size_t m_head_size = 0;
+    platform_fs::Stamp m_stamp;
 };
 
 // A descriptor of `path` opened as FileHead opens files, or -1.

@@ -96,6 +96,21 @@ int identify(const Path& path, Identity& out, bool* link)
     return 0;
 }
 
+int identify(const Path& path, const platform_fs::Sighting& seen, Identity& out, bool* link)
+{
+    platform_fs::Stamp now;
+    if (!seen.stamp.known || platform_fs::stamp(path, now) != 0 || now != seen.stamp)
+        return identify(path, out, link);
+    if (link)
+        *link = false; // the very regular file that was opened then
+    out.ino = now.id.inode;
+    out.size = now.size;
+    out.mtime = double(now.mtime_sec) + double(now.mtime_nsec) / 1e9;
+    out.created = now.has_created ? double(now.created_sec) + double(now.created_nsec) / 1e9 : 0.0;
+    out.head = QByteArray(reinterpret_cast<const char*>(seen.head_md5), sizeof seen.head_md5).toHex();
+    return 0;
+}
+
 // ---- JSON text
 
 QByteArray json_number(double value)

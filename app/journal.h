@@ -9,6 +9,7 @@
 // itself puts in a folder, which are never photos and never record entries.
 
 #include "paths.h"
+#include "platform_fs.h"
 #include "problems.h"
 
 #include <QByteArray>
@@ -87,10 +88,14 @@ struct Identity {
     QByteArray head;     // hexadecimal hash of the first HEAD_BYTES bytes
     double created = 0.0; // creation time where it can be set again (Windows, macOS); else 0
 };
-inline constexpr std::size_t HEAD_BYTES = 4096;
+inline constexpr std::size_t HEAD_BYTES = platform_fs::HEAD_HASH_BYTES;
 // The entry under `path` itself (a link: the link, and `link` set); 0 or the
 // system's code.
 int identify(const Path& path, Identity& out, bool* link = nullptr);
+// The same, taken from `seen` without reading the file again while the entry
+// still has the stamp it had then (so it is that regular file, unchanged);
+// else read as above.
+int identify(const Path& path, const platform_fs::Sighting& seen, Identity& out, bool* link = nullptr);
 
 // Writes a journal: a temporary file in the folder, flushed, then moved to
 // JOURNAL_FILENAME (never over an existing journal) and the folder flushed.

@@ -47,6 +47,7 @@ static std::vector<Item> _read(std::vector<Path> files, std::vector<cameras::Bod
         [&items, &bodies](std::size_t i, const photo_dates::Capture& read) {
             items[i].taken = read.taken;
             items[i].source_of_date = read.label;
+            items[i].seen = read.seen;
             bodies[i] = read.body;
         },
         on_progress);

@@ -6,6 +6,7 @@
 #include "clock_shift.h"
 #include "localdatetime.h"
 #include "paths.h"
+#include "platform_fs.h"
 #include "problems.h"
 
 #include <QByteArray>
@@ -47,6 +48,9 @@ struct Item {
     bool joins_previous = false;
     // The camera that took it (cameras::names), or cameras::OTHER_FILES.
     QString camera;
+    // The file as its date was read (photo_dates::Capture::seen): a rename's
+    // journal takes its identity from here while the file is unchanged.
+    platform_fs::Sighting seen;
 
     bool has_date() const { return taken.has_value(); }
 };

@@ -390,12 +390,13 @@ void _count_renamed(const Item& item, bool fix_dates, const Path& target, RunRes
 }
 
 // The source as it is now: a regular file, or a link to one. What identifies
-// it, or a FileError saying why it is no longer a photo to rename.
-journal::Identity _check_source(const Path& source)
+// it (from `seen` while the file is as it was when its date was read), or a
+// FileError saying why it is no longer a photo to rename.
+journal::Identity _check_source(const Path& source, const platform_fs::Sighting& seen)
 {
     journal::Identity id;
     bool link = false;
-    int code = journal::identify(source, id, &link);
+    int code = journal::identify(source, seen, id, &link);
     platform_fs::Status named;
     if (!code && link && !(code = platform_fs::status(source, true, named)) && !named.regular)
         code = named.folder ? platform_fs::NOT_A_FILE_FOLDER : platform_fs::NOT_A_FILE_OTHER;
@@ -416,7 +417,8 @@ bool _ready_file(StagedItem s, const QString& token, journal::Writer& writer,
 {
     const Path& source = _source(s);
     try {
-        const journal::Identity id = _check_source(source);
+        static const platform_fs::Sighting unseen;
+        const journal::Identity id = _check_source(source, s.companion < 0 ? s.item->seen : unseen);
         // A name that does not change is no rename: it goes in no journal and no record.
         s.unchanged = _new_name(s) == paths::exact_name(source);
         if (!s.unchanged)

@@ -18,6 +18,7 @@
 #include "heif_source.h"
 #endif
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QStringView>
@@ -869,6 +870,20 @@ private:
     cameras::Body* m_before;
 };
 
+// Where a reading on this thread leaves how it saw the file, or nothing.
+thread_local platform_fs::Sighting* sighting_sink = nullptr;
+
+class SightingSink {
+public:
+    explicit SightingSink(platform_fs::Sighting& seen) : m_before(sighting_sink) { sighting_sink = &seen; }
+    ~SightingSink() { sighting_sink = m_before; }
+    SightingSink(const SightingSink&) = delete;
+    SightingSink& operator=(const SightingSink&) = delete;
+
+private:
+    platform_fs::Sighting* m_before;
+};
+
 std::pair<MaybeTime, QString> time_and_label(const Path& path)
 {
     initialise();
@@ -891,6 +906,7 @@ Capture capture(const Path& path)
 {
     Capture c;
     const CameraSink sink(c.body);
+    const SightingSink seen(c.seen);
     auto [taken, label] = time_and_label(path);
     c.taken = taken;
     c.label = std::move(label);
@@ -918,6 +934,20 @@ cameras::Body _camera_by_exiv2(const Path& path)
 
 namespace {
 
+// The file as this head saw it, for the sink: a journal then need not read
+// the same first bytes again to know the file.
+void note_sighting(const file_head::FileHead& file)
+{
+    const platform_fs::Stamp& stamp = file.stamp();
+    const std::size_t hashed = std::size_t(std::min<std::uint64_t>(std::uint64_t(stamp.size), platform_fs::HEAD_HASH_BYTES));
+    if (!sighting_sink || !stamp.known || file.head_size() < hashed)
+        return;
+    const QByteArray md5 = QCryptographicHash::hash(
+        QByteArrayView(reinterpret_cast<const char*>(file.head()), qsizetype(hashed)), QCryptographicHash::Md5);
+    sighting_sink->stamp = stamp;
+    std::memcpy(sighting_sink->head_md5, md5.constData(), sizeof sighting_sink->head_md5);
+}
+
 // Opens the head of `path` and hands it to `read`; a file that cannot be
 // opened, or that is unreadable, unknown or damaged, gives `nothing`.
 template <typename Result, typename Read>
@@ -927,6 +957,7 @@ Result on_head(const Path& path, Result nothing, Read read)
         file_head::FileHead file(path);
         if (!file.is_open())
             return nothing;
+        note_sighting(file);
         return read(file);
     } catch (...) {
         return nothing;

@@ -6,6 +6,7 @@
 #include "cameras.h"
 #include "localdatetime.h"
 #include "paths.h"
+#include "platform_fs.h"
 
 #include <QByteArray>
 #include <QString>
@@ -32,6 +33,9 @@ struct Capture {
     MaybeTime taken;
     QString label;
     cameras::Body body;
+    // The file as its reading saw it, where that went through its first
+    // bytes (photos); else not known.
+    platform_fs::Sighting seen;
 };
 Capture capture(const Path& path);
 

@@ -30,6 +30,7 @@
 #include <sys/attr.h> // setattrlist
 #define st_atim st_atimespec
 #define st_mtim st_mtimespec
+#define st_ctim st_ctimespec
 #endif
 #endif
 
@@ -230,6 +231,20 @@ int flush_copy(const Path& path)
     const int code = FlushFileBuffers(h) ? 0 : _last_error();
     CloseHandle(h);
     return code;
+}
+
+// The descriptors of the C library are not the system's handles here, and a
+// journal reads what it keeps of a file afresh.
+int stamp(const Path&, Stamp& out)
+{
+    out = Stamp{};
+    return ERROR_CALL_NOT_IMPLEMENTED;
+}
+
+int stamp_of_open(int, Stamp& out)
+{
+    out = Stamp{};
+    return ERROR_CALL_NOT_IMPLEMENTED;
 }
 
 int read_head(const Path& path, std::size_t max, Head& out)
@@ -731,6 +746,45 @@ static int _read_link_head(const Path& path, std::size_t max, Head& out, struct 
     if (n < 0)
         return _errno_or_io();
     out.bytes.resize(size_t(n));
+    return 0;
+}
+
+static void _stamp_from(const struct stat& st, Stamp& out)
+{
+    out = Stamp{};
+    out.known = S_ISREG(st.st_mode);
+    out.id = FileId{std::uint64_t(st.st_dev), std::uint64_t(st.st_ino)};
+    out.size = std::int64_t(st.st_size);
+    out.mtime_sec = std::int64_t(st.st_mtim.tv_sec);
+    out.mtime_nsec = std::int32_t(st.st_mtim.tv_nsec);
+    out.ctime_sec = std::int64_t(st.st_ctim.tv_sec);
+    out.ctime_nsec = std::int32_t(st.st_ctim.tv_nsec);
+#ifdef __APPLE__
+    out.has_created = true;
+    out.created_sec = std::int64_t(st.st_birthtimespec.tv_sec);
+    out.created_nsec = std::int32_t(st.st_birthtimespec.tv_nsec);
+#endif
+}
+
+int stamp(const Path& path, Stamp& out)
+{
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) {
+        out = Stamp{};
+        return _errno_or_io();
+    }
+    _stamp_from(st, out);
+    return 0;
+}
+
+int stamp_of_open(int fd, Stamp& out)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        out = Stamp{};
+        return _errno_or_io();
+    }
+    _stamp_from(st, out);
     return 0;
 }
 

@@ -122,6 +122,36 @@ struct Head {
 // NOT_A_FILE_FOLDER / NOT_A_FILE_OTHER.
 int read_head(const Path& path, std::size_t max, Head& out);
 
+// A regular file's status, enough to tell that it has not changed since: any
+// write, replacement, rename over it or change of its times changes one of
+// these (the change time cannot be set back). Not kept on Windows.
+struct Stamp {
+    FileId id;
+    std::int64_t size = 0;
+    std::int64_t mtime_sec = 0;
+    std::int64_t ctime_sec = 0;
+    std::int64_t created_sec = 0; // macOS only, as in Head
+    std::int32_t mtime_nsec = 0;
+    std::int32_t ctime_nsec = 0;
+    std::int32_t created_nsec = 0;
+    bool known = false; // false: nothing was read (another system, or not a regular file)
+    bool has_created = false;
+    friend bool operator==(const Stamp&, const Stamp&) = default;
+};
+// The stamp of the entry itself (a link is not followed), or of an open
+// descriptor; 0 or the system's code. Not a regular file: `known` is false.
+int stamp(const Path& path, Stamp& out);
+int stamp_of_open(int fd, Stamp& out);
+
+// A file as it was seen when its first bytes were read for another purpose:
+// its stamp then and the MD5 of its first `HEAD_HASH_BYTES` bytes (all of a
+// smaller file), the hash a journal keeps of it.
+inline constexpr std::size_t HEAD_HASH_BYTES = 4096;
+struct Sighting {
+    Stamp stamp;
+    unsigned char head_md5[16] = {};
+};
+
 // A lock on a folder that lives as long as this object and dies with the
 // process, so that a run in progress is told from one that was cut off.
 class FolderLock {

@@ -46,7 +46,7 @@ struct Named {
 // One folder's media files and subfolders, each in alphabetical order, and the
 // names of the media files' companions (made paths only where a run needs them).
 struct Listing {
-    std::vector<Path> media;
+    std::vector<Named> media;
     std::vector<Path> subfolders;
     std::vector<Named> companions;
     bool interrupted = false; // the folder holds a journal
@@ -170,13 +170,30 @@ bool _is_skipped_folder(const Name& name)
     return (!name.empty() && name[0] == '.') || detail::SKIP_DIRS.contains(_text(name).toLower());
 }
 
-std::vector<Path> _sorted_paths(const Path& folder, std::vector<Named>& names)
+void _sort(std::vector<Named>& names)
 {
     std::stable_sort(names.begin(), names.end(), [](const Named& a, const Named& b) { return a.key < b.key; });
+}
+
+std::vector<Path> _sorted_paths(const Path& folder, std::vector<Named>& names)
+{
+    _sort(names);
     std::vector<Path> out;
     out.reserve(names.size());
     for (Named& n : names)
         out.push_back(folder / n.name);
+    return out;
+}
+
+// The names alone, each a path of one component: a full path costs several
+// times as much memory (its every component is kept apart).
+std::vector<Path> _sorted_names(std::vector<Named>& names)
+{
+    _sort(names);
+    std::vector<Path> out;
+    out.reserve(names.size());
+    for (Named& n : names)
+        out.emplace_back(std::move(n.name));
     return out;
 }
 
@@ -235,7 +252,7 @@ public:
         std::vector<Named> companions;
         if (!others_.empty() && !media_.empty())
             companions = _companions_of(media_, others_);
-        return {_sorted_paths(folder, media_), _sorted_paths(folder, subfolders_), std::move(companions), interrupted_};
+        return {std::move(media_), _sorted_paths(folder, subfolders_), std::move(companions), interrupted_};
     }
 
 private:
@@ -351,13 +368,24 @@ std::vector<FolderMedia> _walk(const Path& root, int max_depth, Visited& visited
             interrupted->push_back(folder);
         for (Path& sub : listing.subfolders)
             queue.emplace_back(std::move(sub), depth + 1);
-        if (!listing.media.empty())
-            result.push_back({std::move(folder), std::move(listing.media), std::move(listing.companions)});
+        if (!listing.media.empty()) {
+            std::vector<Path> media = _sorted_paths(folder, listing.media);
+            result.push_back({std::move(folder), std::move(media), std::move(listing.companions)});
+        }
     }
     return result;
 }
 
 } // namespace
+
+std::vector<Path> FolderReport::top_level_files() const
+{
+    std::vector<Path> files;
+    files.reserve(top_level_names.size());
+    for (const Path& name : top_level_names)
+        files.push_back(root / name);
+    return files;
+}
 
 bool FolderReport::has_subfolders() const
 {
@@ -366,12 +394,12 @@ bool FolderReport::has_subfolders() const
 
 int FolderReport::top_level_count() const
 {
-    return int(top_level_files.size());
+    return int(top_level_names.size());
 }
 
 int FolderReport::total_count() const
 {
-    return int(top_level_files.size() + nested_files.size());
+    return int(top_level_names.size() + nested_files.size());
 }
 
 int FolderReport::companion_count(bool include_subfolders) const
@@ -396,7 +424,8 @@ bool _is_media(const Path& path)
 
 std::vector<Path> list_media(const Path& folder)
 {
-    return _list(folder, false).media;
+    Listing listing = _list(folder, false);
+    return _sorted_paths(folder, listing.media);
 }
 
 std::vector<Path> list_subfolders(const Path& folder)
@@ -420,7 +449,7 @@ FolderReport inspect(const Path& folder)
     Visited visited;
     visited.first_time(folder);
     Listing top = _list(folder, true);
-    report.top_level_files = std::move(top.media);
+    report.top_level_names = _sorted_names(top.media);
     report.subfolders = std::move(top.subfolders);
     report.top_level_companions = _sorted_paths(folder, top.companions);
     if (top.interrupted)
@@ -444,8 +473,8 @@ FolderReport inspect(const QString& folder)
 std::vector<RunFolder> folders_for_run(const FolderReport& report, bool include_subfolders)
 {
     std::vector<RunFolder> run;
-    if (!report.top_level_files.empty())
-        run.push_back({report.root, report.top_level_files, report.top_level_companions});
+    if (!report.top_level_names.empty())
+        run.push_back({report.root, report.top_level_files(), report.top_level_companions});
     if (!include_subfolders)
         return run;
     Visited visited;

@@ -23,7 +23,9 @@ extern const QSet<QString> SKIP_DIRS;
 // What a folder held when it was inspected; never changed afterwards.
 struct FolderReport {
     Path root;
-    std::vector<Path> top_level_files;
+    // The media files directly in root, by name: a report lives as long as
+    // its folder is shown, and a full path per file would be most of it.
+    std::vector<Path> top_level_names;
     std::vector<Path> subfolders;
     std::vector<Path> nested_files;
     // Folders of the inspected tree whose journal shows an unfinished rename or undo.
@@ -34,6 +36,8 @@ struct FolderReport {
     std::vector<Path> top_level_companions;
     int nested_companion_count = 0;
 
+    // The same files as full paths (root joined with each name).
+    std::vector<Path> top_level_files() const;
     bool has_subfolders() const;
     int top_level_count() const;
     int total_count() const;

@@ -99,7 +99,7 @@ std::vector<Item> one_by_one_plan(const std::vector<Path>& files, const QString&
     std::vector<Item> items;
     for (const Path& file : files) {
         auto [taken, label] = photo_dates::capture_time(file);
-        items.push_back(Item{file, taken, label, QString(), 0, {}, false, {}});
+        items.push_back(Item{file, taken, label, QString(), 0, {}, false, {}, {}});
     }
     std::vector<Item> sorted = organizer::group_shots(organizer::sort_items(items));
     return organizer::assign_names(sorted, style, 1);

@@ -205,7 +205,7 @@ void TestCompanions::shared_stem_goes_by_plan_order()
 {
     const Path folder = "/nowhere";
     const auto item = [&](const char* name, int day) {
-        return Item{folder / name, LocalDateTime::make(2023, 7, day, 12, 0, 0), QStringLiteral("camera"), {}, 0, {}, false, {}};
+        return Item{folder / name, LocalDateTime::make(2023, 7, day, 12, 0, 0), QStringLiteral("camera"), {}, 0, {}, false, {}, {}};
     };
     const std::vector<Path> companions{folder / "IMG_1.aae", folder / "IMG_2.xmp", folder / "IMG_3.xmp"};
     Plan plan = sort_items({item("IMG_1.HEIC", 15), item("IMG_1.jpg", 14), item("IMG_2.DNG", 20),

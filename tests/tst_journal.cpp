@@ -27,8 +27,10 @@
 #include <QTest>
 #include <algorithm>
 #include <csignal>
+#include <cctype>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
@@ -242,6 +244,37 @@ void renumber_files(const Path& folder)
     }
 }
 
+// The files a "rename-replaced" child puts other bytes into after their
+// dates were read, and those bytes (as many as before): one rewritten in
+// place, one replaced by a new file moved over it, both given their
+// modification time back.
+const char* const REPLACED[] = {"0005_Photo.jpg", "0008_Photo.jpg"};
+
+std::string replaced_content(std::string content)
+{
+    for (char& c : content)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    return content;
+}
+
+void replace_files(const Path& folder)
+{
+    for (const char* name : REPLACED) {
+        const Path file = folder / name;
+        struct stat st{};
+        ::lstat(file.c_str(), &st);
+        std::ifstream in(file, std::ios::binary);
+        const std::string content = replaced_content(std::string(std::istreambuf_iterator<char>(in), {}));
+        in.close();
+        const Path written = name == std::string_view(REPLACED[0]) ? file : folder / "replacement";
+        write_file(written, content);
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        ::utimensat(AT_FDCWD, written.c_str(), times, 0);
+        if (written != file)
+            fs::rename(written, file);
+    }
+}
+
 // ---- the child: one rename or undo, its result on standard output
 
 int child_main(const char* mode, const char* folder_text)
@@ -249,9 +282,12 @@ int child_main(const char* mode, const char* folder_text)
     const Path folder(folder_text);
     RunResult r;
     if (std::strncmp(mode, "rename", 6) == 0) {
-        // "rename" numbers plainly; "rename-original" keeps each name after its number.
-        Plan plan = build_plan(scanner::list_media(folder),
-                               std::strcmp(mode, "rename") == 0 ? NAME_STYLE_PLAIN : NAME_STYLE_ORIGINAL);
+        // "rename" numbers plainly; "rename-original" keeps each name after its
+        // number; "rename-replaced" numbers plainly, replacing files once dated.
+        const bool original = std::strcmp(mode, "rename-original") == 0;
+        Plan plan = build_plan(scanner::list_media(folder), original ? NAME_STYLE_ORIGINAL : NAME_STYLE_PLAIN);
+        if (std::strcmp(mode, "rename-replaced") == 0)
+            replace_files(folder);
         for (Item& item : plan) // a capture time for every file, so that the run changes its dates
             item.taken = LocalDateTime{2023, 7, 14, 12, 0, 0, 0};
         r = apply_rename_in_place(plan, folder, true);
@@ -432,6 +468,7 @@ void TestJournal::killed_then_recovered_data()
     QTest::addColumn<QString>("stop");
     QTest::addColumn<bool>("placeholder");
     QTest::addColumn<bool>("renumber");
+    QTest::addColumn<bool>("replace");
     struct Point {
         bool undo;
         const char* name;
@@ -458,19 +495,28 @@ void TestJournal::killed_then_recovered_data()
         for (const Point& p : points)
             QTest::newRow(qPrintable(QStringLiteral("%1%2: %3").arg(placeholder ? "placeholder, " : "",
                                                                      p.undo ? "undo" : "rename", p.name)))
-                << p.undo << p.stop << placeholder << false;
+                << p.undo << p.stop << placeholder << false << false;
     }
     for (const char* stop : {"placeholder:3", "placeholder:9", "placeholder:16", "placeholder:27"})
         QTest::newRow(qPrintable(QStringLiteral("placeholder, rename: cut at %1").arg(stop)))
-            << false << stop << true << false;
+            << false << stop << true << false << false;
     for (const char* stop : {"placeholder:3", "placeholder:5", "placeholder:20"})
         QTest::newRow(qPrintable(QStringLiteral("placeholder, undo: cut at %1").arg(stop)))
-            << true << stop << true << false;
+            << true << stop << true << false << false;
     for (const char* stop : {"staged:6", "renamed:6", "record-written:1", "undo-staged:7", "undo-renamed:7"}) {
         const bool undo = QByteArray(stop).startsWith("undo");
-        QTest::newRow(qPrintable(QStringLiteral("renumbered: %1").arg(stop))) << undo << stop << false << true;
+        QTest::newRow(qPrintable(QStringLiteral("renumbered: %1").arg(stop))) << undo << stop << false << true << false;
         QTest::newRow(qPrintable(QStringLiteral("renumbered, placeholder: %1").arg(stop)))
-            << undo << stop << true << true;
+            << undo << stop << true << true << false;
+    }
+    // Files replaced between the reading of their dates and the rename (same
+    // size and modification time): the journal knows them as they are now,
+    // also where only their bytes can tell them (renumbered).
+    for (const char* stop : {"journal-written:1", "staged:6", "renamed:6"}) {
+        QTest::newRow(qPrintable(QStringLiteral("replaced after dating: %1").arg(stop)))
+            << false << stop << false << false << true;
+        QTest::newRow(qPrintable(QStringLiteral("replaced after dating, renumbered: %1").arg(stop)))
+            << false << stop << false << true << true;
     }
 }
 
@@ -480,14 +526,18 @@ void TestJournal::killed_then_recovered()
     QFETCH(QString, stop);
     QFETCH(bool, placeholder);
     QFETCH(bool, renumber);
+    QFETCH(bool, replace);
     ShmScratch scratch;
     const Path folder = scratch.path;
-    const Files fixture = make_fixture(folder, true);
+    Files fixture = make_fixture(folder, true);
     const auto times = times_of(folder);
     if (undo)
         QVERIFY(run_child("rename", folder, placeholder).startsWith("processed=14 skipped=0 undo_written=1"));
+    if (replace)
+        for (const char* name : REPLACED)
+            fixture[name] = replaced_content(fixture[name]);
 
-    Child child(undo ? "undo" : "rename", folder, stop.toStdString(), placeholder);
+    Child child(undo ? "undo" : replace ? "rename-replaced" : "rename", folder, stop.toStdString(), placeholder);
     QVERIFY2(child.stopped(), "the child ended before its stop point");
     child.kill_now();
     if (renumber)
@@ -497,7 +547,7 @@ void TestJournal::killed_then_recovered()
     QVERIFY2(all_findable(folder, fixture), qPrintable(listing(contents_of(folder))));
     const scanner::FolderReport report = scanner::inspect(folder);
     QCOMPARE(report.interrupted_folders, std::vector<Path>{folder});
-    for (const Path& p : report.top_level_files) // a temporary name is never a photo to rename
+    for (const Path& p : report.top_level_files()) // a temporary name is never a photo to rename
         QVERIFY2(!journal::is_temporary_name(paths::name(p)), qPrintable(paths::name(p)));
     // no new run and no undo while the journal is there
     QCOMPARE(apply_rename_in_place({}, folder, false).problems.size(), 1);
@@ -671,7 +721,7 @@ void TestJournal::links_and_races()
     write_file(folder / "IMG_1.jpg", "one");
     scanner::FolderReport report = scanner::inspect(folder);
     QCOMPARE(report.top_level_count(), 3);
-    Plan plan = build_plan(report.top_level_files, NAME_STYLE_ORIGINAL);
+    Plan plan = build_plan(report.top_level_files(), NAME_STYLE_ORIGINAL);
     for (Item& item : plan) // a capture time to set on every renamed file
         item.taken = LocalDateTime{2023, 7, 14, 12, 0, 0, 0};
     // between inspection and the run the photo becomes a folder

@@ -148,7 +148,7 @@ std::optional<LocalDateTime> at(int y, int mo, int d, int h = 0, int mi = 0, int
 
 Item item(const Path& folder, const QString& name, std::optional<LocalDateTime> taken = std::nullopt)
 {
-    return Item{folder / name, taken, taken ? QStringLiteral("camera") : QStringLiteral("unknown"), {}, 0, {}, false, {}};
+    return Item{folder / name, taken, taken ? QStringLiteral("camera") : QStringLiteral("unknown"), {}, 0, {}, false, {}, {}};
 }
 
 Plan plan_of(const std::vector<Item>& items, const QString& style = NAME_STYLE_ORIGINAL)

@@ -243,7 +243,7 @@ void TestScanner::nested_files_breadth_first_per_subfolder()
     QVERIFY(make(s.root, {"top.jpg", "b/x/1.jpg", "b/2.jpg", "A/3.jpg", "A/z/deep/4.jpg", "A/y/5.jpg",
                           "A/y/Six.JPG", "A/y/five.jpg", "A/z/none.txt"}));
     const FolderReport r = scanner::inspect(s.root);
-    QCOMPARE(below(s.root, r.top_level_files), QStringList{"top.jpg"});
+    QCOMPARE(below(s.root, r.top_level_files()), QStringList{"top.jpg"});
     QCOMPARE(below(s.root, r.subfolders), QStringList({"A", "b"}));
     QCOMPARE(below(s.root, r.nested_files),
              QStringList({"A/3.jpg", "A/y/5.jpg", "A/y/five.jpg", "A/y/Six.JPG", "A/z/deep/4.jpg", "b/2.jpg",
@@ -412,7 +412,7 @@ void TestScanner::twenty_thousand_entries()
     QCOMPARE(r.top_level_count(), 10000);
     for (int i = 0; i < 10000; ++i) {
         const QString expected = QString(i % 2 ? "P%1.JPG" : "p%1.jpg").arg(i, 5, 10, QLatin1Char('0'));
-        QCOMPARE(paths::name(r.top_level_files[size_t(i)]), expected);
+        QCOMPARE(paths::name(r.top_level_names[size_t(i)]), expected);
     }
 }
 
@@ -424,7 +424,7 @@ void TestScanner::non_utf8_names_kept_exactly()
     QVERIFY(fs::create_directory(folder));
     QVERIFY(touch(photo) && touch(folder / "b\xfe.JPG") && touch(s.root / "x\xff.txt"));
     const FolderReport r = scanner::inspect(s.root);
-    QCOMPARE(r.top_level_files, std::vector<Path>{photo});
+    QCOMPARE(r.top_level_files(), std::vector<Path>{photo});
     QCOMPARE(r.subfolders, std::vector<Path>{folder});
     QCOMPARE(r.nested_files, std::vector<Path>{folder / "b\xfe.JPG"});
     QVERIFY(fs::is_regular_file(r.nested_files.front()));
