@@ -148,7 +148,7 @@
         <location line="+0" />
         <source>Attention</source>
         <comment>the run left something undone</comment>
-        <translation>Bitte beachten</translation>
+        <translation>Achtung</translation>
     </message>
     <message numerus="yes">
         <location line="+12" />
@@ -212,7 +212,7 @@
     <message>
         <location line="+5" />
         <source>This folder and the ones inside it</source>
-        <translation>Diesen Ordner und alle darin</translation>
+        <translation>Diesen Ordner samt Unterordnern</translation>
     </message>
     <message>
         <location line="+6" />
@@ -486,7 +486,7 @@
         <location line="+6" />
         <source>For this run, the times of the %1 are moved %2.</source>
         <extracomment>%1: a camera; %2: how far its times are moved ("1 hour later").</extracomment>
-        <translation>Für diesen Durchlauf werden die Zeiten von %1 verschoben: %2.</translation>
+        <translation>Für diesen Durchlauf werden die Zeiten der Kamera %1 verschoben: %2.</translation>
     </message>
     <message>
         <location line="+5" />
@@ -766,7 +766,7 @@
         <source>its %Ln companion files come along</source>
         <extracomment>Ends the sentence about the one photo or video: its companion files (sidecars) come along.</extracomment>
         <translation>
-            <numerusform>seine %Ln Begleitdatei wird mitgenommen</numerusform>
+            <numerusform>%Ln Begleitdatei wird mitgenommen</numerusform>
             <numerusform>seine %Ln Begleitdateien werden mitgenommen</numerusform>
         </translation>
     </message>
@@ -775,7 +775,7 @@
         <source>their %Ln companion files come along</source>
         <extracomment>Ends the sentence about several photos and videos: their companion files (sidecars) come along.</extracomment>
         <translation>
-            <numerusform>ihre %Ln Begleitdatei wird mitgenommen</numerusform>
+            <numerusform>%Ln Begleitdatei wird mitgenommen</numerusform>
             <numerusform>ihre %Ln Begleitdateien werden mitgenommen</numerusform>
         </translation>
     </message>
@@ -881,8 +881,8 @@
         <source>This folder and the %Ln inside it</source>
         <extracomment>An answer to the question about the folders inside: take them too.</extracomment>
         <translation>
-            <numerusform>Diesen Ordner und den %Ln darin</numerusform>
-            <numerusform>Diesen Ordner und die %Ln darin</numerusform>
+            <numerusform>Diesen Ordner samt %Ln Unterordner</numerusform>
+            <numerusform>Diesen Ordner samt %Ln Unterordnern</numerusform>
         </translation>
     </message>
     <message>
@@ -893,7 +893,7 @@
     <message>
         <location line="+7" />
         <source>The photos inside “%1” are renamed. A one-click undo is saved in the folder.</source>
-        <translation>Die Fotos in „%1“ werden umbenannt. Im Ordner wird gespeichert, wie sich das mit einem Klick rückgängig machen lässt.</translation>
+        <translation>Die Fotos in „%1“ werden umbenannt. Im Ordner wird gespeichert, was nötig ist, um das mit einem Klick rückgängig zu machen.</translation>
     </message>
     <message numerus="yes">
         <location line="+8" />
@@ -931,7 +931,7 @@ Ziehen Sie den Ordner hierher, in dem Ihre Fotos tatsächlich liegen.</translati
     <message>
         <location line="+2" />
         <source>Slide a memory card’s lock switch off, or copy the folder to a disk you can write to, then try again.</source>
-        <translation>Schieben Sie den Sperrschalter der Speicherkarte zurück oder kopieren Sie den Ordner auf einen beschreibbaren Datenträger, und versuchen Sie es dann erneut.</translation>
+        <translation>Heben Sie den Schreibschutz der Speicherkarte am Schiebeschalter auf, oder kopieren Sie den Ordner auf einen beschreibbaren Datenträger, und versuchen Sie es dann erneut.</translation>
     </message>
     <message>
         <location line="+6" />
@@ -946,7 +946,7 @@ Ziehen Sie den Ordner hierher, in dem Ihre Fotos tatsächlich liegen.</translati
     <message>
         <location line="+2" />
         <source>Ask for permission to change this folder, or copy it somewhere of your own and try there.</source>
-        <translation>Bitten Sie um die Berechtigung, diesen Ordner zu ändern, oder kopieren Sie ihn an einen eigenen Ort und versuchen Sie es dort.</translation>
+        <translation>Bitten Sie um die Berechtigung, diesen Ordner zu ändern, oder kopieren Sie ihn in einen eigenen Ordner und versuchen Sie es dort.</translation>
     </message>
     <message>
         <location line="+5" />
@@ -1053,8 +1053,8 @@ Ziehen Sie den Ordner hierher, in dem Ihre Fotos tatsächlich liegen.</translati
         <location line="+4" />
         <source>%Ln folders were not put back</source>
         <translation>
-            <numerusform>%Ln Ordner wurde nicht wiederhergestellt</numerusform>
-            <numerusform>%Ln Ordner wurden nicht wiederhergestellt</numerusform>
+            <numerusform>%Ln Ordner hat seinen Namen nicht zurückbekommen</numerusform>
+            <numerusform>%Ln Ordner haben ihren Namen nicht zurückbekommen</numerusform>
         </translation>
     </message>
     <message>
@@ -1085,7 +1085,7 @@ Es wurde nichts gelöscht. %2</translation>
         <location line="+4" />
         <source>Renaming %1 of %2… the window closes when this folder is done; folders not reached keep their names.</source>
         <extracomment>%1 of %2: files renamed so far of all the files.</extracomment>
-        <translation>%1 von %2 umbenannt… Das Fenster schließt sich, sobald dieser Ordner fertig ist; Ordner, die nicht mehr an der Reihe waren, behalten ihre Namen.</translation>
+        <translation>Es wird umbenannt, %1 von %2… Das Fenster schließt sich, sobald dieser Ordner fertig ist; Ordner, die nicht mehr an die Reihe kommen, behalten ihre Namen.</translation>
     </message>
     <message>
         <location line="+7" />
@@ -1101,7 +1101,7 @@ Stop at the next safe point and close the window? No name is lost: the folder in
         <extracomment>%1: what the job is doing until it stops (a sentence or two).</extracomment>
         <translation>%1
 
-Beim nächsten sicheren Punkt anhalten und das Fenster schließen? Kein Name geht verloren: Der aktuelle Ordner wird zuerst abgeschlossen.</translation>
+An der nächsten sicheren Stelle anhalten und das Fenster schließen? Kein Name geht verloren: Der aktuelle Ordner wird zuerst abgeschlossen.</translation>
     </message>
     <message>
         <location line="+30" />
@@ -1310,16 +1310,16 @@ Beim nächsten sicheren Punkt anhalten und das Fenster schließen? Kein Name geh
         <source>%1: %Ln photos put back, %2 could not be</source>
         <extracomment>%1: the folder; %Ln photos put back; %2: how many photos could not be put back.</extracomment>
         <translation>
-            <numerusform>%1: %Ln Foto wiederhergestellt, %2 nicht möglich</numerusform>
-            <numerusform>%1: %Ln Fotos wiederhergestellt, %2 nicht möglich</numerusform>
+            <numerusform>%1: %Ln Foto zurückbenannt, bei %2 nicht möglich</numerusform>
+            <numerusform>%1: %Ln Fotos zurückbenannt, bei %2 nicht möglich</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location line="+3" />
         <source>%1: %Ln photos put back</source>
         <translation>
-            <numerusform>%1: %Ln Foto wiederhergestellt</numerusform>
-            <numerusform>%1: %Ln Fotos wiederhergestellt</numerusform>
+            <numerusform>%1: %Ln Foto zurückbenannt</numerusform>
+            <numerusform>%1: %Ln Fotos zurückbenannt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1327,8 +1327,8 @@ Beim nächsten sicheren Punkt anhalten und das Fenster schließen? Kein Name geh
         <source>%1: nothing to put back, %Ln could not be</source>
         <extracomment>%1: the folder; %Ln: how many photos could not be put back.</extracomment>
         <translation>
-            <numerusform>%1: nichts wiederherzustellen, %Ln nicht möglich</numerusform>
-            <numerusform>%1: nichts wiederherzustellen, %Ln nicht möglich</numerusform>
+            <numerusform>%1: nichts wiederherzustellen, bei %Ln nicht möglich</numerusform>
+            <numerusform>%1: nichts wiederherzustellen, bei %Ln nicht möglich</numerusform>
         </translation>
     </message>
     <message>
@@ -1348,14 +1348,14 @@ Beim nächsten sicheren Punkt anhalten und das Fenster schließen? Kein Name geh
         <location line="+2" />
         <source>Only companion files were put back: %Ln files.</source>
         <translation>
-            <numerusform>Nur Begleitdateien wurden wiederhergestellt: %Ln Datei.</numerusform>
-            <numerusform>Nur Begleitdateien wurden wiederhergestellt: %Ln Dateien.</numerusform>
+            <numerusform>Nur Begleitdateien wurden zurückbenannt: %Ln Datei.</numerusform>
+            <numerusform>Nur Begleitdateien wurden zurückbenannt: %Ln Dateien.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+3" />
         <source>Nothing could be put back.</source>
-        <translation>Nichts konnte wiederhergestellt werden.</translation>
+        <translation>Es konnte kein Name wiederhergestellt werden.</translation>
     </message>
     <message numerus="yes">
         <location line="+3" />
