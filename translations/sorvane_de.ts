@@ -6,7 +6,7 @@
     <message>
         <location filename="../main/app/camera_panel.cpp" line="+43" />
         <source>Cameras and clocks</source>
-        <translation>Kameras und Uhren</translation>
+        <translation>Kameras und Uhrzeiten</translation>
     </message>
     <message>
         <location line="+32" />
@@ -359,12 +359,12 @@
     <message>
         <location filename="../main/app/camera_texts.cpp" line="+18" />
         <source>▸  Cameras and clocks</source>
-        <translation>▸  Kameras und Uhren</translation>
+        <translation>▸  Kameras und Uhrzeiten</translation>
     </message>
     <message>
         <location line="+1" />
         <source>▾  Cameras and clocks</source>
-        <translation>▾  Kameras und Uhren</translation>
+        <translation>▾  Kameras und Uhrzeiten</translation>
     </message>
     <message>
         <location line="+2" />
