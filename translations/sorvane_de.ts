@@ -428,8 +428,8 @@
         <source>From %1 cameras: %2, plus %Ln other files</source>
         <extracomment>%1: the cameras and their counts; then the files of no known camera.</extracomment>
         <translation>
-            <numerusform>Von %1 Kameras: %2 sowie %Ln weitere Datei</numerusform>
-            <numerusform>Von %1 Kameras: %2 sowie %Ln weitere Dateien</numerusform>
+            <numerusform>Von %1 Kameras: %2 sowie %Ln andere Datei</numerusform>
+            <numerusform>Von %1 Kameras: %2 sowie %Ln andere Dateien</numerusform>
         </translation>
     </message>
     <message>
