@@ -46,7 +46,7 @@
     <message>
         <location line="+4"/>
         <source>Put fixed copies in a new folder</source>
-        <translation>Mettre des copies en ordre dans un nouveau dossier</translation>
+        <translation>Copier dans l’ordre vers un nouveau dossier</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -116,7 +116,7 @@
     <message>
         <location line="+1"/>
         <source>Fix another folder</source>
-        <translation>Traiter un autre dossier</translation>
+        <translation>Trier un autre dossier</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -175,7 +175,7 @@
         <location line="+1"/>
         <location line="+28"/>
         <source>Drag and drop your messy photo folder here</source>
-        <translation>Glissez-déposez ici votre dossier de photos en désordre</translation>
+        <translation>Déposez ici votre dossier de photos en vrac</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1107,7 +1107,7 @@ S’arrêter au prochain point sûr et fermer la fenêtre&#x202f;? Aucun nom n�
         <location line="+30"/>
         <source>%1, and %2</source>
         <extracomment>Photos and folders not done for one cause: &quot;26 photos were not copied, and 1 folder was not copied&quot;.</extracomment>
-        <translation>%1, et %2</translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -46,7 +46,7 @@
     <message>
         <location line="+4"/>
         <source>Put fixed copies in a new folder</source>
-        <translation>Metti delle copie in ordine in una nuova cartella</translation>
+        <translation>Copia in ordine in una nuova cartella</translation>
     </message>
     <message>
         <location line="+8"/>
