@@ -486,7 +486,7 @@
         <location line="+6"/>
         <source>For this run, the times of the %1 are moved %2.</source>
         <extracomment>%1: a camera; %2: how far its times are moved (&quot;1 hour later&quot;).</extracomment>
-        <translation>Pour cette opération, les heures de %1 sont mises %2.</translation>
+        <translation>Pour cette opération, l’heure de %1 est décalée&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -893,7 +893,7 @@
     <message>
         <location line="+7"/>
         <source>The photos inside “%1” are renamed. A one-click undo is saved in the folder.</source>
-        <translation>Les photos de «&#xa0;%1&#xa0;» sont renommées. De quoi tout annuler en un clic est enregistré dans le dossier.</translation>
+        <translation>Les photos de «&#xa0;%1&#xa0;» sont renommées. Le dossier garde de quoi tout annuler en un clic.</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>

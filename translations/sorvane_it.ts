@@ -31,7 +31,7 @@
         <location filename="../app/choices_panel.cpp" line="+46"/>
         <location line="+105"/>
         <source>Naming options</source>
-        <translation>Opzioni del nome</translation>
+        <translation>Opzioni dei nomi</translation>
     </message>
     <message>
         <location line="-100"/>
@@ -893,7 +893,7 @@
     <message>
         <location line="+7"/>
         <source>The photos inside “%1” are renamed. A one-click undo is saved in the folder.</source>
-        <translation>Le foto in «%1» vengono rinominate. Nella cartella viene salvato un annullamento con un clic.</translation>
+        <translation>Le foto in «%1» vengono rinominate. Nella cartella resta ciò che serve per annullare tutto con un clic.</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
@@ -931,7 +931,7 @@ Prova a trascinare la cartella in cui si trovano davvero le tue foto.</translati
     <message>
         <location line="+2"/>
         <source>Slide a memory card’s lock switch off, or copy the folder to a disk you can write to, then try again.</source>
-        <translation>Sposta su sblocco l’interruttore della scheda di memoria, oppure copia la cartella su un disco in cui puoi scrivere, poi riprova.</translation>
+        <translation>Sblocca la levetta di protezione della scheda di memoria, oppure copia la cartella su un disco in cui puoi scrivere, poi riprova.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1085,7 +1085,7 @@ Non è stato eliminato nulla. %2</translation>
         <location line="+4"/>
         <source>Renaming %1 of %2… the window closes when this folder is done; folders not reached keep their names.</source>
         <extracomment>%1 of %2: files renamed so far of all the files.</extracomment>
-        <translation>Rinomina, %1 di %2… la finestra si chiude quando questa cartella è finita; le cartelle non raggiunte mantengono i loro nomi.</translation>
+        <translation>Rinomina in corso, %1 di %2… la finestra si chiude quando questa cartella è finita; le cartelle non raggiunte mantengono i loro nomi.</translation>
     </message>
     <message>
         <location line="+7"/>
