@@ -428,8 +428,8 @@
         <source>From %1 cameras: %2, plus %Ln other files</source>
         <extracomment>%1: the cameras and their counts; then the files of no known camera.</extracomment>
         <translation>
-            <numerusform>De %1 cámaras: %2, y %Ln archivo más</numerusform>
-            <numerusform>De %1 cámaras: %2, y %Ln archivos más</numerusform>
+            <numerusform>De %1 cámaras: %2; además, %Ln archivo sin cámara conocida</numerusform>
+            <numerusform>De %1 cámaras: %2; además, %Ln archivos sin cámara conocida</numerusform>
         </translation>
     </message>
     <message>

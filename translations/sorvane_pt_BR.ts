@@ -428,8 +428,8 @@
         <source>From %1 cameras: %2, plus %Ln other files</source>
         <extracomment>%1: the cameras and their counts; then the files of no known camera.</extracomment>
         <translation>
-            <numerusform>De %1 câmeras: %2, e mais %Ln arquivo</numerusform>
-            <numerusform>De %1 câmeras: %2, e mais %Ln arquivos</numerusform>
+            <numerusform>De %1 câmeras: %2; além disso, %Ln arquivo sem câmera conhecida</numerusform>
+            <numerusform>De %1 câmeras: %2; além disso, %Ln arquivos sem câmera conhecida</numerusform>
         </translation>
     </message>
     <message>
