@@ -7,7 +7,9 @@
 #include "english.h"
 #include "texts.h"
 
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 using texts::Doing;
 using texts::UndoFolder;
@@ -67,6 +69,8 @@ private slots:
     void camera_sentences_data();
     void camera_sentences();
     void numbers_follow_the_locale();
+    void plural_forms_data();
+    void plural_forms();
 };
 
 void TestTexts::counts_data()
@@ -487,6 +491,45 @@ void TestTexts::numbers_follow_the_locale()
     QCOMPARE(media, "1.234 photos and videos");
     QCOMPARE(progress, "3.120 of 10.000");
     QCOMPARE(cameras, "From 2 cameras: Canon (1.200) and Pixel (3)");
+}
+
+// A language's plural forms chosen by its own rules: Polish has three (1; 2–4 and
+// 22–24; 0, 5–21 and the rest), Japanese one.
+void TestTexts::plural_forms_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("expected");
+    const QString pl = QStringLiteral("pl"), ja = QStringLiteral("ja");
+    QTest::newRow("pl 0") << pl << 0 << "0 zdjęć i filmów";
+    QTest::newRow("pl 1") << pl << 1 << "1 zdjęcie lub film";
+    QTest::newRow("pl 2") << pl << 2 << "2 zdjęcia i filmy";
+    QTest::newRow("pl 5") << pl << 5 << "5 zdjęć i filmów";
+    QTest::newRow("pl 21") << pl << 21 << "21 zdjęć i filmów";
+    QTest::newRow("pl 22") << pl << 22 << "22 zdjęcia i filmy";
+    QTest::newRow("pl 1000") << pl << 1000 << "1000 zdjęć i filmów";
+    QTest::newRow("ja 0") << ja << 0 << "写真と動画0件";
+    QTest::newRow("ja 1") << ja << 1 << "写真と動画1件";
+    QTest::newRow("ja 2") << ja << 2 << "写真と動画2件";
+    QTest::newRow("ja 5") << ja << 5 << "写真と動画5件";
+    QTest::newRow("ja 21") << ja << 21 << "写真と動画21件";
+    QTest::newRow("ja 1000") << ja << 1000 << "写真と動画1,000件";
+}
+
+void TestTexts::plural_forms()
+{
+    QFETCH(QString, language);
+    QFETCH(int, n);
+    QFETCH(QString, expected);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/i18n/sorvane_%1.qm").arg(language)));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    QLocale::setDefault(QLocale(language));
+    const auto back_to_english = qScopeGuard([&] {
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(english::install());
+    });
+    QCOMPARE(texts::media_count(n), expected);
 }
 
 QTEST_GUILESS_MAIN(TestTexts)
