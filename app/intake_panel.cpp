@@ -55,6 +55,7 @@ QWidget* IntakePanel::_build_empty_view()
 
     auto* headline = named_label(tr("Drag and drop your messy photo folder here"), QStringLiteral("dropHeadline"));
     headline->setAlignment(Qt::AlignCenter);
+    headline->setWordWrap(true); // a longer language takes a second line, not the page's width
     layout->addWidget(headline);
 
     auto* or_label = named_label(tr("or", "between dropping a folder and the button that chooses one"),
