@@ -160,7 +160,10 @@ QWidget* ChoicesPanel::_build_options()
     auto* toggles = new QHBoxLayout;
     toggles->addWidget(_options_toggle);
     toggles->addWidget(_cameras->toggle()); // moved here from the cameras panel's own layout
-    connect(_cameras->toggle(), &QPushButton::clicked, this, [this] { _cameras->setVisible(_cameras->is_open()); });
+    connect(_cameras->toggle(), &QPushButton::clicked, this, [this] {
+        _cameras->setVisible(_cameras->is_open());
+        ui_bits::bring_into_view(_cameras); // on a page that scrolls, what was opened is seen
+    });
     toggles->addStretch();
     toggles->addWidget(_preview);
     layout->addLayout(toggles);
@@ -308,6 +311,8 @@ void ChoicesPanel::_toggle_options()
     _options_panel->setVisible(open);
     _options_toggle->setText(toggle_text(open));
     _options_toggle->setAccessibleDescription(open ? tr("Hides the naming style") : tr("Shows how the photos will be named"));
+    if (open)
+        ui_bits::bring_into_view(_options_panel); // on a page that scrolls, what was opened is seen
 }
 
 void ChoicesPanel::_naming_changed()

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "done_page.h"
 
+#include "flow_layout.h"
+
 #include "problem_texts.h"
 #include "texts.h"
 #include "ui_bits.h"
 
-#include <QHBoxLayout>
 #include <QScrollBar>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -90,9 +91,8 @@ DonePage::DonePage(QWidget* parent) : QWidget(parent)
     layout->addWidget(_problems);
     layout->addSpacing(4);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
-    buttons->setAlignment(Qt::AlignCenter);
+    // A longer language puts the last buttons on a second line.
+    auto* buttons = new FlowLayout(10);
     _open = pointing_button(tr("Open the folder"), QStringLiteral("openButton"));
     _undo = pointing_button(tr("Undo this"), QStringLiteral("undoButton"), "ghost");
     _again = pointing_button(tr("Fix another folder"), QStringLiteral("againButton"), "ghost");
@@ -119,9 +119,19 @@ DonePage::DonePage(QWidget* parent) : QWidget(parent)
 
 void DonePage::set_compact(bool compact)
 {
-    if (compact)
-        layout()->setContentsMargins(16, 12, 16, 12);
+    _compact = compact;
     _most_lines = compact ? MOST_LINES_SHOWN_COMPACT : MOST_LINES_SHOWN;
+    _fit_margins(!_problems->isHidden());
+}
+
+void DonePage::_fit_margins(bool problems)
+{
+    if (_compact)
+        layout()->setContentsMargins(16, 12, 16, 12);
+    else if (problems)
+        layout()->setContentsMargins(24, 16, 24, 16);
+    else
+        layout()->setContentsMargins(70, 24, 70, 24);
 }
 
 void DonePage::show_outcome(const worker::Outcome& outcome, const std::optional<Path>& loaded,
@@ -160,6 +170,7 @@ void DonePage::show_outcome(const worker::Outcome& outcome, const std::optional<
     _causes->setVisible(facts.problems > 0);
     _problems->setPlainText(problem_texts::lines(outcome.problems).join(QLatin1Char('\n')));
     _problems->setVisible(facts.problems > 0);
+    _fit_margins(facts.problems > 0);
     _fit_problems(facts.problems);
     _problems->setAccessibleDescription(tr("%Ln problems, one per line", nullptr, facts.problems));
 

@@ -39,6 +39,8 @@ signals:
     void retry_requested();
 
 private:
+    // Narrow and centred for a sentence or two; the width of the page for what went wrong.
+    void _fit_margins(bool problems);
     QPushButton* _default_button() const;
     void _fit_problems(int lines);
 
@@ -52,5 +54,6 @@ private:
     QPushButton* _again = nullptr;
     QPushButton* _retry = nullptr;
     int _most_lines = 8; // problem lines shown before the list scrolls
+    bool _compact = false;
     bool _nothing_done = false; // nothing changed: no folder worth opening first
 };

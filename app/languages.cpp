@@ -17,6 +17,9 @@ const QString RESOURCES = QStringLiteral(":/i18n");
 const QString PREFIX = QStringLiteral("sorvane_");
 
 QString g_spoken; // the installed translation's language; empty for English
+// The translators of the language spoken, ours and Qt's; none for English.
+QTranslator* g_ours = nullptr;
+QTranslator* g_qts = nullptr;
 
 // "de-DE" → "de_DE", "zh-Hans-CN" → "zh_CN", "pt" → "pt_BR" (Qt's likely territory).
 QString full_name(const QString& ui_language) { return QLocale(ui_language).name(); }
@@ -26,26 +29,24 @@ bool english(const QString& ui_language)
     return QLocale(ui_language).language() == QLocale::English;
 }
 
-bool install_translator(QTranslator* translator, const QString& file, const QString& dir)
+// A translator for `file` from the first of `dirs` that has it; none if none has.
+QTranslator* loaded(const QString& file, const QStringList& dirs)
 {
-    if (!translator->load(file, dir)) {
-        delete translator;
-        return false;
-    }
-    QCoreApplication::installTranslator(translator);
-    return true;
+    auto* translator = new QTranslator(qApp);
+    for (const QString& dir : dirs)
+        if (translator->load(file, dir))
+            return translator;
+    delete translator;
+    return nullptr;
 }
 
-// Qt's own texts in `language`: beside Qt on a Linux system, beside the program on Windows.
-void install_qt_translation(const QString& language)
+void drop(QTranslator*& translator)
 {
-    const QString file = QStringLiteral("qtbase_") + language;
-    const QStringList dirs{QLibraryInfo::path(QLibraryInfo::TranslationsPath),
-                           QCoreApplication::applicationDirPath() + QStringLiteral("/translations")};
-    for (const QString& dir : dirs) {
-        if (install_translator(new QTranslator(qApp), file, dir))
-            return;
-    }
+    if (!translator)
+        return;
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    translator = nullptr;
 }
 
 } // namespace
@@ -83,15 +84,32 @@ QString install()
 {
     QLocale::setDefault(QLocale::system()); // numbers and dates as the system writes them
     // The last translator installed is asked first: the English plural forms lie underneath.
-    install_translator(new QTranslator(qApp), PREFIX + QStringLiteral("en"), RESOURCES);
+    static QTranslator* plurals = nullptr;
+    if (!plurals && (plurals = loaded(PREFIX + QStringLiteral("en"), {RESOURCES})))
+        QCoreApplication::installTranslator(plurals);
     const QString language = choose(QLocale::system().uiLanguages(), shipped());
+    return speak(language) ? language : QString();
+}
+
+bool speak(const QString& language)
+{
+    drop(g_qts);
+    drop(g_ours);
+    g_spoken.clear();
     if (language.isEmpty())
-        return {};
-    if (!install_translator(new QTranslator(qApp), PREFIX + language, RESOURCES))
-        return {};
-    install_qt_translation(language);
+        return true;
+    g_ours = loaded(PREFIX + language, {RESOURCES});
+    if (!g_ours)
+        return false;
+    QCoreApplication::installTranslator(g_ours);
+    // Qt's own texts: beside Qt on a Linux system, beside the program on Windows.
+    g_qts = loaded(QStringLiteral("qtbase_") + language,
+                   {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                    QCoreApplication::applicationDirPath() + QStringLiteral("/translations")});
+    if (g_qts)
+        QCoreApplication::installTranslator(g_qts);
     g_spoken = language;
-    return language;
+    return true;
 }
 
 QLocale spoken()

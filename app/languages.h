@@ -26,6 +26,12 @@ QStringList shipped();
 // chosen language, empty for English.
 QString install();
 
+// Speaks `language` (one of shipped(), or empty for English) from now on: its
+// translation and Qt's own over the English plural forms, in place of the
+// language spoken before. False, and English, when it is not shipped.
+// Numbers and dates keep the locale they have.
+bool speak(const QString& language);
+
 // The language the texts are shown in, for what belongs to the language rather
 // than to the formats of numbers and dates, such as "A, B and C": English
 // until install() chose another.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui_bits.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -48,9 +49,19 @@ void bring_into_view(QWidget* widget)
 {
     for (QWidget* up = widget ? widget->parentWidget() : nullptr; up; up = up->parentWidget()) {
         if (auto* area = qobject_cast<QScrollArea*>(up)) {
-            // A widget just shown has its place once the page's layout has run.
-            if (QLayout* layout = area->widget() ? area->widget()->layout() : nullptr)
-                layout->activate();
+            // A widget just shown has its place once the page's layout has run
+            // and the area has given the page its new height. A scroll bar that
+            // appears narrows the page, and its wrapped lines take more height:
+            // again, until the page stays as it is.
+            for (int pass = 0; pass < 3 && area->widget(); ++pass) {
+                const QSize before = area->widget()->size();
+                if (QLayout* layout = area->widget()->layout())
+                    layout->activate();
+                QEvent relayout(QEvent::LayoutRequest);
+                QCoreApplication::sendEvent(area, &relayout);
+                if (area->widget()->size() == before)
+                    break;
+            }
             area->ensureWidgetVisible(widget);
             return;
         }

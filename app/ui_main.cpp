@@ -81,7 +81,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), _flow(std::make_u
     outer->setSpacing(14);
     _stack = new QStackedWidget;
     _stack->setObjectName(QStringLiteral("pages"));
-    _stack->insertWidget(PAGE_WORK, scrollable(_build_work_page(), QStringLiteral("workScroll")));
+    _stack->insertWidget(PAGE_WORK, _build_work_page());
     _done = new DonePage;
     _done->set_compact(compact);
     _stack->insertWidget(PAGE_DONE, scrollable(_done, QStringLiteral("doneScroll")));
@@ -132,11 +132,14 @@ void MainWindow::wait_for_worker()
     _flow->wait();
 }
 
+// The folder and the choices scroll when a longer language or a small screen
+// needs more height than the window has; the progress and the main button
+// stay below them, always in view.
 QWidget* MainWindow::_build_work_page()
 {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("workPage"));
-    auto* layout = new QVBoxLayout(page);
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("workContent"));
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     // 12, not 16: with the nested-folder question and the naming options both
     // open, the page needs this much less to fit the window without scrolling.
@@ -155,12 +158,19 @@ QWidget* MainWindow::_build_work_page()
     _filler->hide();
     layout->addWidget(_filler, 1);
 
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("workPage"));
+    auto* outer = new QVBoxLayout(page);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(12);
+    outer->addWidget(scrollable(content, QStringLiteral("workScroll")), 1);
+
     _progress = new ProgressPanel;
-    layout->addWidget(_progress);
+    outer->addWidget(_progress);
 
     _primary = ui_bits::pointing_button(texts::primary_action(false), QStringLiteral("primaryButton"));
     _primary->setDefault(true);
-    layout->addWidget(_primary);
+    outer->addWidget(_primary);
     return page;
 }
 

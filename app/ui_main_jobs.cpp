@@ -61,7 +61,6 @@ void MainWindow::_show_progress()
     // progress rather than to whatever control happens to come next.
     _progress->focus_bar();
     _update_controls();
-    ui_bits::bring_into_view(_progress);
 }
 
 void MainWindow::_failed(worker::Failure kind, const problems::Problem& problem)

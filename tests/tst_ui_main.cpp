@@ -363,6 +363,9 @@ void wait_for_run(MainWindow& window, const Ui& ui)
 {
     QVERIFY(window.flow().run_job());
     QTRY_VERIFY_WITH_TIMEOUT(!window.flow().run_job()->isRunning(), 120000);
+    // Its outcome and its end are posted to the window before the thread stops
+    // running. A job that ended at once never showed "Working…" at all.
+    QCoreApplication::sendPostedEvents();
     QTRY_VERIFY(ui.primary_button->text() != QStringLiteral("Working…"));
 }
 

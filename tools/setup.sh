@@ -10,10 +10,11 @@ SORVANE_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # lintian); a private session bus for the file-manager call's test, and xdg-utils and gio for its
 # check of how a desktop without a file manager picks the opener of folders;
 # a virtual display and screen grabs for looking at the window; lupdate and lrelease with their CMake
-# support, and Qt's own translations.
+# support, and Qt's own translations; fonts for Chinese, Japanese and Korean, which the layout test
+# measures the window in.
 SORVANE_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-tools-dev
                   qt6-translations-l10n libexiv2-dev libheif-dev
-                  fonts-dejavu-core e2fsprogs util-linux exfat-fuse exfatprogs ntfs-3g fusefat dosfstools
+                  fonts-dejavu-core fonts-droid-fallback fonts-nanum e2fsprogs util-linux exfat-fuse exfatprogs ntfs-3g fusefat dosfstools
                   g++-mingw-w64-x86-64-posix qt6-base-dev-tools wine wine64 xz-utils
                   nsis dpkg-dev appstream desktop-file-utils lintian dbus-daemon
                   xvfb xauth imagemagick xdotool ccache xdg-utils libglib2.0-bin
