@@ -245,14 +245,20 @@ void MainWindow::_refresh_summary()
         _choices->clear();
         return;
     }
+    // Until every name is back there is no run to describe, nor a way to run it,
+    // also once the folder's survey comes in.
+    if (_flow->recovery_pending()) {
+        _choices->hide_summary();
+        _choices->hide_destination();
+        _primary->setAccessibleDescription(tr("First put every name back."));
+        return;
+    }
     const bool whole = report->has_subfolders() && _intake->include_subfolders();
     const int companions = report->companion_count(whole);
     // While a job runs its progress takes the summary's place.
     _choices->show_folder(report->root, _selected_files_count(), companions, report->has_subfolders() && !whole,
                           _progress->isHidden());
-    // Until every name is back there is no run to describe.
-    _primary->setAccessibleDescription(_flow->recovery_pending() ? tr("First put every name back.")
-                                                                 : _choices->summary_plain());
+    _primary->setAccessibleDescription(_choices->summary_plain());
 }
 
 void MainWindow::_update_controls()

@@ -1993,8 +1993,11 @@ private slots:
 
         const Ui ui(window);
         window.show();
+        auto* preview = part<QPushButton>(window, "previewButton");
         for (const QString& name : {QStringLiteral("Trip"), QStringLiteral("All")}) {
             window.open_folder(path_of(dir(name)));
+            // Once the folder has been read, the survey's result changes none of this.
+            QTRY_VERIFY_WITH_TIMEOUT(preview->isEnabled(), LONG_WAIT);
             QVERIFY(m_boxes->seen.isEmpty());
             QVERIFY(shown(ui.loaded_view));
             QVERIFY(shown(ui.recover_box));
