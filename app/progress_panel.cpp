@@ -40,7 +40,7 @@ ProgressPanel::ProgressPanel(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 0, 2, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(6); // with the longer note of a job that stops, the page above still fits in any language
     _bar = new QProgressBar;
     _bar->setObjectName(QStringLiteral("progressBar"));
     _bar->setTextVisible(false);

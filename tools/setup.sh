@@ -14,7 +14,7 @@ SORVANE_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # measures the window in.
 SORVANE_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-tools-dev
                   qt6-translations-l10n libexiv2-dev libheif-dev
-                  fonts-dejavu-core fonts-droid-fallback fonts-nanum e2fsprogs util-linux exfat-fuse exfatprogs ntfs-3g fusefat dosfstools
+                  fonts-dejavu-core fonts-noto-cjk e2fsprogs util-linux exfat-fuse exfatprogs ntfs-3g fusefat dosfstools
                   g++-mingw-w64-x86-64-posix qt6-base-dev-tools wine wine64 xz-utils
                   nsis dpkg-dev appstream desktop-file-utils lintian dbus-daemon
                   xvfb xauth imagemagick xdotool ccache xdg-utils libglib2.0-bin
