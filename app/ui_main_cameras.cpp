@@ -50,7 +50,8 @@ void MainWindow::_start_survey()
 void MainWindow::_show_cameras()
 {
     const std::shared_ptr<const survey::Result>& result = _survey->result();
-    _choices->set_preview_ready(result && _flow->report());
+    // A folder with names still to put back has no order to show yet.
+    _choices->set_preview_ready(result && _flow->report() && !_flow->recovery_pending());
     if (!result || !_flow->report()) {
         _choices->show_cameras({}, {});
         return;

@@ -15,6 +15,7 @@
 #include "intake_panel.h"
 #include "progress_panel.h"
 #include "style.h"
+#include "survey.h"
 #include "texts.h"
 #include "ui_main.h"
 
@@ -42,6 +43,7 @@
 #include <QScrollArea>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1995,9 +1997,10 @@ private slots:
         window.show();
         auto* preview = part<QPushButton>(window, "previewButton");
         for (const QString& name : {QStringLiteral("Trip"), QStringLiteral("All")}) {
+            QSignalSpy surveyed(window.findChild<survey::Survey*>(), &survey::Survey::ready);
             window.open_folder(path_of(dir(name)));
             // Once the folder has been read, the survey's result changes none of this.
-            QTRY_VERIFY_WITH_TIMEOUT(preview->isEnabled(), LONG_WAIT);
+            QTRY_VERIFY_WITH_TIMEOUT(!surveyed.isEmpty(), LONG_WAIT);
             QVERIFY(m_boxes->seen.isEmpty());
             QVERIFY(shown(ui.loaded_view));
             QVERIFY(shown(ui.recover_box));
@@ -2007,6 +2010,9 @@ private slots:
             // So does the count under the folder's name above the notice.
             QCOMPARE(ui.folder_count->text(), QStringLiteral("2 photos and videos"));
             QVERIFY(!shown(ui.summary_box));
+            // Nothing to choose for a run until the names are back, nor to preview.
+            QVERIFY(!shown(ui.destination_box));
+            QVERIFY(!preview->isEnabled());
             QVERIFY(!ui.primary_button->isEnabled());
             QCOMPARE(ui.primary_button->accessibleDescription(), QStringLiteral("First put every name back."));
             // The focus is on the way out, whose description reads the warning.
@@ -2020,7 +2026,9 @@ private slots:
             QCOMPARE(names_in(dir(name)), QStringList({"a.jpg", "b.jpg"}));
             QVERIFY(!shown(ui.recover_box));
             QVERIFY(shown(ui.summary_box));
+            QVERIFY(shown(ui.destination_box));
             QVERIFY(ui.primary_button->isEnabled());
+            QTRY_VERIFY_WITH_TIMEOUT(preview->isEnabled(), LONG_WAIT);
         }
     }
 
