@@ -2,7 +2,6 @@
 #include "done_page.h"
 
 #include "flow_layout.h"
-
 #include "problem_texts.h"
 #include "texts.h"
 #include "ui_bits.h"

@@ -6,6 +6,7 @@
 
 #include "languages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -90,6 +91,7 @@ private slots:
     void finished();
     void choice_data();
     void choice();
+    void speaking_another_language();
 };
 
 void TestTranslations::finished_data()
@@ -161,6 +163,28 @@ void TestTranslations::choice()
     const QStringList shipped{QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("pt_BR"),
                               QStringLiteral("zh_CN"), QStringLiteral("ja")};
     QCOMPARE(languages::choose(ui_languages, shipped), chosen);
+}
+
+// A language spoken later takes the place of the one before, Qt's own texts
+// with it; none left underneath answers for it.
+void TestTranslations::speaking_another_language()
+{
+    const auto undo = [] { return QCoreApplication::translate("DonePage", "Undo this"); };
+    const auto no = [] { return QCoreApplication::translate("QPlatformTheme", "&No"); };
+    QVERIFY(languages::speak(QStringLiteral("de")));
+    QCOMPARE(undo(), QStringLiteral("Rückgängig machen"));
+    QCOMPARE(no(), QStringLiteral("&Nein"));
+    QCOMPARE(languages::spoken().language(), QLocale::German);
+    QVERIFY(languages::speak(QStringLiteral("ja")));
+    QCOMPARE(undo(), QStringLiteral("元に戻す"));
+    QCOMPARE(no(), QStringLiteral("いいえ(&N)"));
+    QVERIFY(!languages::speak(QStringLiteral("xx")));
+    QCOMPARE(undo(), QStringLiteral("Undo this"));
+    QCOMPARE(no(), QStringLiteral("&No"));
+    QCOMPARE(languages::spoken().language(), QLocale::English);
+    QVERIFY(languages::speak(QStringLiteral("fr")));
+    QVERIFY(languages::speak(QString()));
+    QCOMPARE(undo(), QStringLiteral("Undo this"));
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)
