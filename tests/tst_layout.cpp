@@ -5,10 +5,10 @@
 
 #include "camera_photo.h"
 #include "choices_panel.h"
+#include "cut_off_rename.h"
 #include "done_page.h"
 #include "elided_label.h"
 #include "english.h"
-#include "journal.h"
 #include "languages.h"
 #include "preview_dialog.h"
 #include "progress_panel.h"
@@ -186,25 +186,6 @@ QStringList faults(const QWidget* top, bool may_scroll)
     return out;
 }
 
-// A rename cut off after its journal was written: the recovery notice shows.
-void cut_off_rename(const QString& folder)
-{
-    QVERIFY(QDir().mkpath(folder));
-    const Path root = path_of(folder);
-    journal::Writer writer(root, journal::Kind::rename, QStringLiteral("0123abcd"));
-    QCOMPARE(writer.begin(), 0);
-    int n = 0;
-    for (const char* photo : {"IMG_0001.jpg", "IMG_0002.jpg"}) {
-        QVERIFY(QFile::copy(CAMERA + QStringLiteral("/Canon.jpg"), folder + '/' + photo));
-        const QString temp = journal::temporary_name(QStringLiteral("0123abcd"), ++n, QStringLiteral(".jpg"));
-        journal::Identity id;
-        QCOMPARE(journal::identify(root / photo, id), 0);
-        QCOMPARE(writer.add(photo, temp, QStringLiteral("000%1_%2").arg(n).arg(photo), id, id.mtime), 0);
-        fs::rename(root / photo, root / paths::from_qstring(temp));
-    }
-    QCOMPARE(writer.commit(), 0);
-}
-
 problems::Problem problem(const QString& name, problems::Fault fault, int error)
 {
     problems::Problem p = problems::file(name, problems::Kind::copy_failed, error);
@@ -336,7 +317,11 @@ private slots:
         copy_photos(trip + QStringLiteral("/Tag 2"), {QStringLiteral("Kodak.jpg")});
         copy_photos(dir(QStringLiteral("Weiter")), {QStringLiteral("Sony.jpg")});
         QVERIFY(QDir().mkpath(dir(QStringLiteral("Sommerferien (in order)"))));
-        cut_off_rename(dir(QStringLiteral("Abgebrochen")));
+        // A rename cut off after its journal was written: the recovery notice shows.
+        const QString cut = dir(QStringLiteral("Abgebrochen"));
+        QVERIFY(QDir().mkpath(cut));
+        cut_off_rename(path_of(cut), {QStringLiteral("IMG_0001.jpg"), QStringLiteral("IMG_0002.jpg")}, false,
+                       [](const Path& photo) { QVERIFY(QFile::copy(CAMERA + QStringLiteral("/Canon.jpg"), paths::to_qstring(photo))); });
     }
 
     void cleanupTestCase()

@@ -7,6 +7,7 @@
 #include "english.h"
 #include "problem_texts.h"
 #include "config.h"
+#include "cut_off_rename.h"
 #include "immutable.h"
 #include "journal.h"
 #include "platform_fs.h"
@@ -1973,20 +1974,8 @@ private slots:
     {
         const auto cut_off = [this](const QString& name, bool one_finished) {
             make_dirs(dir(name));
-            const Path folder = path_of(dir(name));
-            journal::Writer writer(folder, journal::Kind::rename, QStringLiteral("0123abcd"));
-            QCOMPARE(writer.begin(), 0);
-            int n = 0;
-            for (const char* photo : {"a.jpg", "b.jpg"}) {
-                put_file(dir(name) + '/' + photo);
-                const QString temp = journal::temporary_name(QStringLiteral("0123abcd"), ++n, QStringLiteral(".jpg"));
-                const QString fresh = QStringLiteral("000%1_%2").arg(n).arg(photo);
-                journal::Identity id;
-                QCOMPARE(journal::identify(folder / photo, id), 0);
-                QCOMPARE(writer.add(photo, temp, fresh, id, id.mtime), 0);
-                fs::rename(folder / photo, folder / paths::from_qstring(one_finished && n == 2 ? fresh : temp));
-            }
-            QCOMPARE(writer.commit(), 0);
+            cut_off_rename(path_of(dir(name)), {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}, one_finished,
+                           [](const Path& photo) { put_file(paths::to_qstring(photo)); });
         };
         cut_off(QStringLiteral("Trip"), true);
         cut_off(QStringLiteral("All"), false);
@@ -2038,18 +2027,8 @@ private slots:
     {
         make_dirs(dir("Left"));
         const Path folder = path_of(dir("Left"));
-        journal::Writer writer(folder, journal::Kind::rename, QStringLiteral("0123abcd"));
-        QCOMPARE(writer.begin(), 0);
-        int n = 0;
-        for (const char* photo : {"a.jpg", "b.jpg"}) {
-            put_file(dir("Left") + '/' + photo);
-            const QString temp = journal::temporary_name(QStringLiteral("0123abcd"), ++n, QStringLiteral(".jpg"));
-            journal::Identity id;
-            QCOMPARE(journal::identify(folder / photo, id), 0);
-            QCOMPARE(writer.add(photo, temp, QStringLiteral("000%1_%2").arg(n).arg(photo), id, id.mtime), 0);
-            fs::rename(folder / photo, folder / paths::from_qstring(temp));
-        }
-        QCOMPARE(writer.commit(), 0);
+        cut_off_rename(folder, {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}, false,
+                       [](const Path& photo) { put_file(paths::to_qstring(photo)); });
         // someone else's file under the first one's temporary name; the photo itself is gone
         fs::remove(folder / "__sorvane_0123abcd_0001.jpg");
         std::ofstream(folder / "__sorvane_0123abcd_0001.jpg") << "someone else's";
