@@ -54,7 +54,7 @@ struct Entry {
 class Job {
 public:
     Job(const std::vector<Path>& files, const Store& store, const Strategy& strategy)
-        : m_files(files), m_store(store), m_prefetch(strategy.prefetch),
+        : m_files(files), m_store(store), m_prefetch(strategy.prefetch), m_sight(strategy.sight),
           m_windows(strategy.disk_order && disk_hints::places_files())
     {
         if (m_windows) {
@@ -186,7 +186,7 @@ private:
         const Path& path = m_files[entry.index];
         try {
             const file_head::Lend lend(path, entry.fd);
-            m_store(entry.index, photo_dates::capture(path));
+            m_store(entry.index, photo_dates::capture(path, m_sight));
         } catch (...) {
             const std::lock_guard lock(m_mutex);
             if (!m_error)
@@ -213,6 +213,7 @@ private:
     const std::vector<Path>& m_files;
     const Store& m_store;
     const std::size_t m_prefetch;
+    const platform_fs::Sight m_sight;
     const bool m_windows;
     std::vector<std::size_t> m_order;
     std::atomic<std::size_t> m_next{0};

@@ -875,7 +875,7 @@ thread_local platform_fs::Sighting* sighting_sink = nullptr;
 
 class SightingSink {
 public:
-    explicit SightingSink(platform_fs::Sighting& seen) : m_before(sighting_sink) { sighting_sink = &seen; }
+    explicit SightingSink(platform_fs::Sighting* seen) : m_before(sighting_sink) { sighting_sink = seen; }
     ~SightingSink() { sighting_sink = m_before; }
     SightingSink(const SightingSink&) = delete;
     SightingSink& operator=(const SightingSink&) = delete;
@@ -902,11 +902,11 @@ std::pair<MaybeTime, QString> time_and_label(const Path& path)
 
 } // namespace
 
-Capture capture(const Path& path)
+Capture capture(const Path& path, platform_fs::Sight sight)
 {
     Capture c;
     const CameraSink sink(c.body);
-    const SightingSink seen(c.seen);
+    const SightingSink seen(sight == platform_fs::Sight::keep ? &c.seen : nullptr);
     auto [taken, label] = time_and_label(path);
     c.taken = taken;
     c.label = std::move(label);
@@ -938,9 +938,11 @@ namespace {
 // the same first bytes again to know the file.
 void note_sighting(const file_head::FileHead& file)
 {
+    if (!sighting_sink)
+        return;
     const platform_fs::Stamp& stamp = file.stamp();
     const std::size_t hashed = std::size_t(std::min<std::uint64_t>(std::uint64_t(stamp.size), platform_fs::HEAD_HASH_BYTES));
-    if (!sighting_sink || !stamp.known || file.head_size() < hashed)
+    if (!stamp.known || file.head_size() < hashed)
         return;
     const QByteArray md5 = QCryptographicHash::hash(
         QByteArrayView(reinterpret_cast<const char*>(file.head()), qsizetype(hashed)), QCryptographicHash::Md5);

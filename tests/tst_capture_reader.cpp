@@ -7,6 +7,7 @@
 #include "capture_reader.h"
 #include "disk_hints.h"
 #include "file_head.h"
+#include "journal.h"
 #include "organizer.h"
 #include "scanner.h"
 
@@ -122,6 +123,8 @@ private slots:
     void vanishing_files_find_nothing();
     void inode_order_is_a_permutation();
     void lent_descriptor_is_read_once();
+    void sightings_only_where_asked_data();
+    void sightings_only_where_asked();
 };
 
 void TestCaptureReader::same_plan_whatever_the_threads_data()
@@ -325,6 +328,53 @@ void TestCaptureReader::lent_descriptor_is_read_once()
     QCOMPARE(photo_dates::capture_time(other), dated); // another path: not taken
     QCOMPARE(photo_dates::capture_time(photo), dated); // the lent, older file
     QCOMPARE(photo_dates::capture_time(photo).second, QStringLiteral("unknown")); // opened anew
+}
+
+void TestCaptureReader::sightings_only_where_asked_data()
+{
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<bool>("disk_order");
+    QTest::newRow("copy, list order") << false << false;
+    QTest::newRow("copy, disk order") << false << true;
+    QTest::newRow("rename, list order") << true << false;
+    QTest::newRow("rename, disk order") << true << true;
+}
+
+// Only a reading that asks for it keeps how it saw each photo, and what it
+// keeps is the identity the journal would read from the file itself.
+void TestCaptureReader::sightings_only_where_asked()
+{
+#ifdef _WIN32
+    QSKIP("Windows keeps no sighting: its journal reads each file");
+#endif
+    QFETCH(bool, keep);
+    QFETCH(bool, disk_order);
+    QTemporaryDir dir;
+    const std::vector<Path> files = build_folder(temp_path(dir));
+    capture_reader::Strategy strategy{8, 0, disk_order};
+    strategy.sight = keep ? platform_fs::Sight::keep : platform_fs::Sight::skip;
+    std::vector<platform_fs::Sighting> seen(files.size());
+    capture_reader::read_all(files, [&](std::size_t i, const photo_dates::Capture& read) { seen[i] = read.seen; }, {},
+                             strategy);
+    int known = 0;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!seen[i].stamp.known)
+            continue;
+        ++known;
+        journal::Identity from_sighting, from_file;
+        QCOMPARE(journal::identify(files[i], seen[i], from_sighting), 0);
+        QCOMPARE(journal::identify(files[i], from_file), 0);
+        QCOMPARE(from_sighting.head, from_file.head);
+        QCOMPARE(from_sighting.ino, from_file.ino);
+        QCOMPARE(from_sighting.size, from_file.size);
+        QCOMPARE(from_sighting.mtime, from_file.mtime);
+    }
+    // Every JPEG of the folder, the empty and the cut-short ones too; no other file.
+    const auto jpegs = std::count_if(files.begin(), files.end(), [](const Path& f) {
+        const QString ext = paths::lower_extension(f);
+        return ext == QLatin1String(".jpg") || ext == QLatin1String(".jpeg");
+    });
+    QCOMPARE(known, keep ? int(jpegs) : 0);
 }
 
 QTEST_GUILESS_MAIN(TestCaptureReader)
