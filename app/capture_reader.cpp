@@ -40,7 +40,10 @@ int cores()
 // Files opened ahead on a disk that seeks, a window at a time: opened in
 // inode order, then read in the order of their data's place on the disk, each
 // through the descriptor its window opened. The window bounds how many
-// files are held open; the next one is opened while the last is being read.
+// files are held open; the next one is opened while the last is being read,
+// by the reader that found it running low and by every reader that finds
+// nothing opened to take: one thread alone opening every file was slower
+// than the reading itself when the inodes were cached.
 constexpr std::size_t WINDOW = 128;
 
 // One file to read: its position in the list and, when opened ahead, its descriptor.
@@ -138,15 +141,7 @@ private:
         for (;;) {
             // Opening the next window falls to whoever finds few opened files left.
             if (!m_filling && m_opened < m_order.size() && m_opened - m_handed <= WINDOW / 2) {
-                m_filling = true;
-                const std::size_t from = m_opened;
-                const std::size_t count = std::min(WINDOW, m_order.size() - from);
-                lock.unlock();
-                open_window(from, count);
-                lock.lock();
-                m_opened += count;
-                m_filling = false;
-                m_changed.notify_all();
+                fill_window(lock);
                 continue;
             }
             if (m_handed < m_opened) {
@@ -155,29 +150,55 @@ private:
             }
             if (!m_filling && m_opened == m_order.size())
                 return false;
-            m_changed.wait(lock);
+            if (!open_one(lock))
+                m_changed.wait(lock);
         }
     }
 
-    // Opens the `count` files from position `from` in inode order into their
-    // entries, then puts those in the order of their data on the disk where
-    // the system tells it for all. Allocates nothing: a reading thread has no
-    // one to hand an error to.
-    void open_window(std::size_t from, std::size_t count) noexcept
+    // With the lock held: opens the next window (inode order, with whoever
+    // helps), then puts it in the order of its data on the disk where the
+    // system tells that for all of it, and hands it out.
+    void fill_window(std::unique_lock<std::mutex>& lock)
     {
-        const auto first = m_entries.begin() + std::ptrdiff_t(from);
-        const auto last = first + std::ptrdiff_t(count);
-        bool all_placed = true;
-        for (auto entry = first; entry != last; ++entry) {
-            entry->fd = file_head::open_file(m_files[entry->index]);
-            all_placed = disk_hints::first_extent(entry->fd, entry->physical) && all_placed;
-            if (m_prefetch > 0)
-                disk_hints::prefetch(entry->fd, PREFETCH_BYTES);
+        m_filling = true;
+        m_fill_from = m_opened;
+        m_fill_count = std::min(WINDOW, m_order.size() - m_opened);
+        m_fill_claimed = 0;
+        m_fill_done = 0;
+        m_all_placed = true;
+        m_changed.notify_all(); // idle readers help
+        while (open_one(lock)) {
         }
+        m_changed.wait(lock, [this] { return m_fill_done == m_fill_count; });
+        const auto first = m_entries.begin() + std::ptrdiff_t(m_fill_from);
+        const auto last = first + std::ptrdiff_t(m_fill_count);
         // Extents and inode numbers do not mix: one key for the whole window or
         // the other. Sorted in place: the sort makes do without a buffer it cannot get.
-        if (all_placed)
+        if (m_all_placed)
             std::stable_sort(first, last, [](const Entry& a, const Entry& b) { return a.physical < b.physical; });
+        m_opened += m_fill_count;
+        m_filling = false;
+        m_changed.notify_all();
+    }
+
+    // With the lock held: opens the next file of the window being filled,
+    // without the lock while it opens. False when none is left to open.
+    // Allocates nothing: a reading thread has no one to hand an error to.
+    bool open_one(std::unique_lock<std::mutex>& lock) noexcept
+    {
+        if (!m_filling || m_fill_claimed == m_fill_count)
+            return false;
+        Entry& entry = m_entries[m_fill_from + m_fill_claimed++];
+        lock.unlock();
+        entry.fd = file_head::open_file(m_files[entry.index]);
+        const bool placed = disk_hints::first_extent(entry.fd, entry.physical);
+        if (m_prefetch > 0)
+            disk_hints::prefetch(entry.fd, PREFETCH_BYTES);
+        lock.lock();
+        m_all_placed = m_all_placed && placed;
+        if (++m_fill_done == m_fill_count)
+            m_changed.notify_all();
+        return true;
     }
 
     // One file; a failure to store is kept for the caller.
@@ -224,6 +245,13 @@ private:
     std::size_t m_handed = 0;
     std::size_t m_opened = 0;
     bool m_filling = false;
+    // The window being filled: its first entry, its size, its entries given
+    // to an opener and those opened; whether every one has a known place.
+    std::size_t m_fill_from = 0;
+    std::size_t m_fill_count = 0;
+    std::size_t m_fill_claimed = 0;
+    std::size_t m_fill_done = 0;
+    bool m_all_placed = true;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::atomic<std::size_t> m_done{0};
