@@ -39,9 +39,10 @@ int cores()
 
 // Files opened ahead on a disk that seeks, a window at a time: opened in
 // inode order, then read in the order of their data's place on the disk, each
-// through the descriptor its window opened. The window bounds how many
-// files are held open; the next one is opened while the last is being read,
-// by the reader that found it running low and by every reader that finds
+// through the descriptor its window opened. Two windows at most are held
+// open: the next one is opened as soon as the last is being read (waiting
+// until half of it was read left the readers idle while the next opened from
+// the disk), by the reader that found it so and by every reader that finds
 // nothing opened to take: one thread alone opening every file was slower
 // than the reading itself when the inodes were cached.
 constexpr std::size_t WINDOW = 128;
@@ -139,8 +140,8 @@ private:
         }
         std::unique_lock lock(m_mutex);
         for (;;) {
-            // Opening the next window falls to whoever finds few opened files left.
-            if (!m_filling && m_opened < m_order.size() && m_opened - m_handed <= WINDOW / 2) {
+            // Opening the next window falls to whoever finds no more than one left.
+            if (!m_filling && m_opened < m_order.size() && m_opened - m_handed <= WINDOW) {
                 fill_window(lock);
                 continue;
             }
