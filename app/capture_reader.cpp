@@ -3,6 +3,7 @@
 
 #include "disk_hints.h"
 #include "file_head.h"
+#include "open_ahead.h"
 
 #include <algorithm>
 #include <atomic>
@@ -10,8 +11,8 @@
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <mutex>
-#include <numeric>
 #include <system_error>
 #include <thread>
 
@@ -37,21 +38,10 @@ int cores()
     return int(std::max(1U, std::thread::hardware_concurrency()));
 }
 
-// Files opened ahead on a disk that seeks, a window at a time: opened in
-// inode order, then read in the order of their data's place on the disk, each
-// through the descriptor its window opened. Two windows at most are held
-// open: the next one is opened as soon as the last is being read (waiting
-// until half of it was read left the readers idle while the next opened from
-// the disk), by the reader that found it so and by every reader that finds
-// nothing opened to take: one thread alone opening every file was slower
-// than the reading itself when the inodes were cached.
-constexpr std::size_t WINDOW = 128;
-
 // One file to read: its position in the list and, when opened ahead, its descriptor.
 struct Entry {
     std::size_t index = 0;
     int fd = -1;
-    std::uint64_t physical = 0;
 };
 
 // Shared by the reading threads of one read_all.
@@ -59,23 +49,12 @@ class Job {
 public:
     Job(const std::vector<Path>& files, const Store& store, const Strategy& strategy)
         : m_files(files), m_store(store), m_prefetch(strategy.prefetch), m_sight(strategy.sight),
-          m_windows(strategy.disk_order && disk_hints::places_files())
+          m_total(files.size())
     {
-        if (m_windows) {
-            m_order = disk_hints::inode_order(files);
-            m_entries.resize(files.size());
-            for (std::size_t k = 0; k < m_order.size(); ++k)
-                m_entries[k].index = m_order[k];
-        } else {
-            m_order.resize(files.size());
-            std::iota(m_order.begin(), m_order.end(), std::size_t(0));
-        }
-    }
-
-    ~Job()
-    {
-        for (std::size_t k = m_handed; k < m_opened; ++k) // none once every file is read
-            file_head::close_file(m_entries[k].fd);
+        // On a disk that seeks: files opened a window at a time, each window
+        // read in the order of its data on the disk.
+        if (strategy.disk_order && disk_hints::places_files())
+            m_ahead = std::make_unique<OpenAhead>(files, strategy.prefetch > 0);
     }
 
     Job(const Job&) = delete;
@@ -87,7 +66,7 @@ public:
         Entry entry;
         while (next(entry)) {
             read_one(entry);
-            if (m_done.fetch_add(1) + 1 == m_order.size()) {
+            if (m_done.fetch_add(1) + 1 == m_total) {
                 const std::lock_guard lock(m_mutex); // the caller is waiting or has yet to look
                 m_changed.notify_all();
             }
@@ -109,7 +88,7 @@ public:
     void report(const Progress& on_progress)
     {
         std::size_t reported = 0;
-        const std::size_t total = m_order.size();
+        const std::size_t total = m_total;
         while (reported < total) {
             {
                 std::unique_lock lock(m_mutex);
@@ -130,75 +109,18 @@ private:
     // The next file to read, or false when every file has been handed out.
     bool next(Entry& entry)
     {
-        if (!m_windows) {
-            const std::size_t k = m_next.fetch_add(1);
-            if (k >= m_order.size())
+        if (m_ahead) {
+            OpenAhead::Taken taken;
+            if (!m_ahead->next(taken))
                 return false;
-            ask_ahead(k);
-            entry = Entry{m_order[k]};
+            entry = Entry{taken.index, taken.fd};
             return true;
         }
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            // Opening the next window falls to whoever finds no more than one left.
-            if (!m_filling && m_opened < m_order.size() && m_opened - m_handed <= WINDOW) {
-                fill_window(lock);
-                continue;
-            }
-            if (m_handed < m_opened) {
-                entry = m_entries[m_handed++];
-                return true;
-            }
-            if (!m_filling && m_opened == m_order.size())
-                return false;
-            if (!open_one(lock))
-                m_changed.wait(lock);
-        }
-    }
-
-    // With the lock held: opens the next window (inode order, with whoever
-    // helps), then puts it in the order of its data on the disk where the
-    // system tells that for all of it, and hands it out.
-    void fill_window(std::unique_lock<std::mutex>& lock)
-    {
-        m_filling = true;
-        m_fill_from = m_opened;
-        m_fill_count = std::min(WINDOW, m_order.size() - m_opened);
-        m_fill_claimed = 0;
-        m_fill_done = 0;
-        m_all_placed = true;
-        m_changed.notify_all(); // idle readers help
-        while (open_one(lock)) {
-        }
-        m_changed.wait(lock, [this] { return m_fill_done == m_fill_count; });
-        const auto first = m_entries.begin() + std::ptrdiff_t(m_fill_from);
-        const auto last = first + std::ptrdiff_t(m_fill_count);
-        // Extents and inode numbers do not mix: one key for the whole window or
-        // the other. Sorted in place: the sort makes do without a buffer it cannot get.
-        if (m_all_placed)
-            std::stable_sort(first, last, [](const Entry& a, const Entry& b) { return a.physical < b.physical; });
-        m_opened += m_fill_count;
-        m_filling = false;
-        m_changed.notify_all();
-    }
-
-    // With the lock held: opens the next file of the window being filled,
-    // without the lock while it opens. False when none is left to open.
-    // Allocates nothing: a reading thread has no one to hand an error to.
-    bool open_one(std::unique_lock<std::mutex>& lock) noexcept
-    {
-        if (!m_filling || m_fill_claimed == m_fill_count)
+        const std::size_t k = m_next.fetch_add(1);
+        if (k >= m_total)
             return false;
-        Entry& entry = m_entries[m_fill_from + m_fill_claimed++];
-        lock.unlock();
-        entry.fd = file_head::open_file(m_files[entry.index]);
-        const bool placed = disk_hints::first_extent(entry.fd, entry.physical);
-        if (m_prefetch > 0)
-            disk_hints::prefetch(entry.fd, PREFETCH_BYTES);
-        lock.lock();
-        m_all_placed = m_all_placed && placed;
-        if (++m_fill_done == m_fill_count)
-            m_changed.notify_all();
+        ask_ahead(k);
+        entry = Entry{k};
         return true;
     }
 
@@ -221,12 +143,12 @@ private:
     {
         if (m_prefetch == 0)
             return;
-        const std::size_t target = std::min(m_order.size(), k + 1 + m_prefetch);
+        const std::size_t target = std::min(m_total, k + 1 + m_prefetch);
         std::size_t p = m_prefetched.load();
         while (p < target) {
             if (m_prefetched.compare_exchange_weak(p, p + 1)) {
                 if (p > k) // the file in hand is read right now anyway
-                    disk_hints::prefetch(m_files[m_order[p]], PREFETCH_BYTES);
+                    disk_hints::prefetch(m_files[p], PREFETCH_BYTES);
                 p = m_prefetched.load();
             }
         }
@@ -236,23 +158,10 @@ private:
     const Store& m_store;
     const std::size_t m_prefetch;
     const platform_fs::Sight m_sight;
-    const bool m_windows;
-    std::vector<std::size_t> m_order;
+    const std::size_t m_total;
+    std::unique_ptr<OpenAhead> m_ahead;
     std::atomic<std::size_t> m_next{0};
     std::atomic<std::size_t> m_prefetched{0};
-    // In disk order, every file's entry in inode order: those before m_opened
-    // have been opened, those before m_handed given to a reader. Guarded by m_mutex.
-    std::vector<Entry> m_entries;
-    std::size_t m_handed = 0;
-    std::size_t m_opened = 0;
-    bool m_filling = false;
-    // The window being filled: its first entry, its size, its entries given
-    // to an opener and those opened; whether every one has a known place.
-    std::size_t m_fill_from = 0;
-    std::size_t m_fill_count = 0;
-    std::size_t m_fill_claimed = 0;
-    std::size_t m_fill_done = 0;
-    bool m_all_placed = true;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::atomic<std::size_t> m_done{0};
