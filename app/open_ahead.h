@@ -34,8 +34,12 @@ public:
     // has been taken. Any number of threads at once.
     bool next(Taken& taken);
 
-    // Files opened together, then sorted by their place on the disk.
-    static constexpr std::size_t WINDOW = 128;
+    // Files opened together, then sorted by their place on the disk. Two
+    // windows and the files in the readers' hands stay under 256 descriptors:
+    // past that, a process with several threads grows its descriptor table
+    // only after waiting for every processor to pass a quiet point, which
+    // stopped an opener here for up to 30 ms.
+    static constexpr std::size_t WINDOW = 96;
 
 private:
     struct Entry {
