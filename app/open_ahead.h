@@ -42,10 +42,10 @@ public:
     static constexpr std::size_t WINDOW = 96;
 
 private:
-    struct Entry {
+    struct Entry { // 24 bytes: a large folder holds one for every file
         std::size_t index = 0;
-        int fd = -1;
         std::uint64_t physical = 0;
+        int fd = -1;
         bool placed = false;
     };
     bool start_window();
