@@ -9,7 +9,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdint>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -39,10 +38,7 @@ int cores()
 }
 
 // One file to read: its position in the list and, when opened ahead, its descriptor.
-struct Entry {
-    std::size_t index = 0;
-    int fd = -1;
-};
+using Entry = OpenAhead::Taken;
 
 // Shared by the reading threads of one read_all.
 class Job {
@@ -110,11 +106,7 @@ private:
     bool next(Entry& entry)
     {
         if (m_ahead) {
-            OpenAhead::Taken taken;
-            if (!m_ahead->next(taken))
-                return false;
-            entry = Entry{taken.index, taken.fd};
-            return true;
+            return m_ahead->next(entry);
         }
         const std::size_t k = m_next.fetch_add(1);
         if (k >= m_total)
