@@ -3,15 +3,15 @@
 
 #include "disk_hints.h"
 #include "file_head.h"
+#include "open_ahead.h"
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdint>
 #include <exception>
+#include <memory>
 #include <mutex>
-#include <numeric>
 #include <system_error>
 #include <thread>
 
@@ -37,41 +37,20 @@ int cores()
     return int(std::max(1U, std::thread::hardware_concurrency()));
 }
 
-// Files opened ahead on a disk that seeks, a window at a time: opened in
-// inode order, then read in the order of their data's place on the disk, each
-// through the descriptor its window opened. The window bounds how many
-// files are held open; the next one is opened while the last is being read.
-constexpr std::size_t WINDOW = 128;
-
 // One file to read: its position in the list and, when opened ahead, its descriptor.
-struct Entry {
-    std::size_t index = 0;
-    int fd = -1;
-    std::uint64_t physical = 0;
-};
+using Entry = OpenAhead::Taken;
 
 // Shared by the reading threads of one read_all.
 class Job {
 public:
     Job(const std::vector<Path>& files, const Store& store, const Strategy& strategy)
-        : m_files(files), m_store(store), m_prefetch(strategy.prefetch),
-          m_windows(strategy.disk_order && disk_hints::places_files())
+        : m_files(files), m_store(store), m_prefetch(strategy.prefetch), m_sight(strategy.sight),
+          m_total(files.size())
     {
-        if (m_windows) {
-            m_order = disk_hints::inode_order(files);
-            m_entries.resize(files.size());
-            for (std::size_t k = 0; k < m_order.size(); ++k)
-                m_entries[k].index = m_order[k];
-        } else {
-            m_order.resize(files.size());
-            std::iota(m_order.begin(), m_order.end(), std::size_t(0));
-        }
-    }
-
-    ~Job()
-    {
-        for (std::size_t k = m_handed; k < m_opened; ++k) // none once every file is read
-            file_head::close_file(m_entries[k].fd);
+        // On a disk that seeks: files opened a window at a time, each window
+        // read in the order of its data on the disk.
+        if (strategy.disk_order && disk_hints::places_files())
+            m_ahead = std::make_unique<OpenAhead>(files, strategy.prefetch > 0);
     }
 
     Job(const Job&) = delete;
@@ -83,7 +62,7 @@ public:
         Entry entry;
         while (next(entry)) {
             read_one(entry);
-            if (m_done.fetch_add(1) + 1 == m_order.size()) {
+            if (m_done.fetch_add(1) + 1 == m_total) {
                 const std::lock_guard lock(m_mutex); // the caller is waiting or has yet to look
                 m_changed.notify_all();
             }
@@ -105,7 +84,7 @@ public:
     void report(const Progress& on_progress)
     {
         std::size_t reported = 0;
-        const std::size_t total = m_order.size();
+        const std::size_t total = m_total;
         while (reported < total) {
             {
                 std::unique_lock lock(m_mutex);
@@ -126,58 +105,15 @@ private:
     // The next file to read, or false when every file has been handed out.
     bool next(Entry& entry)
     {
-        if (!m_windows) {
-            const std::size_t k = m_next.fetch_add(1);
-            if (k >= m_order.size())
-                return false;
-            ask_ahead(k);
-            entry = Entry{m_order[k]};
-            return true;
+        if (m_ahead) {
+            return m_ahead->next(entry);
         }
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            // Opening the next window falls to whoever finds few opened files left.
-            if (!m_filling && m_opened < m_order.size() && m_opened - m_handed <= WINDOW / 2) {
-                m_filling = true;
-                const std::size_t from = m_opened;
-                const std::size_t count = std::min(WINDOW, m_order.size() - from);
-                lock.unlock();
-                open_window(from, count);
-                lock.lock();
-                m_opened += count;
-                m_filling = false;
-                m_changed.notify_all();
-                continue;
-            }
-            if (m_handed < m_opened) {
-                entry = m_entries[m_handed++];
-                return true;
-            }
-            if (!m_filling && m_opened == m_order.size())
-                return false;
-            m_changed.wait(lock);
-        }
-    }
-
-    // Opens the `count` files from position `from` in inode order into their
-    // entries, then puts those in the order of their data on the disk where
-    // the system tells it for all. Allocates nothing: a reading thread has no
-    // one to hand an error to.
-    void open_window(std::size_t from, std::size_t count) noexcept
-    {
-        const auto first = m_entries.begin() + std::ptrdiff_t(from);
-        const auto last = first + std::ptrdiff_t(count);
-        bool all_placed = true;
-        for (auto entry = first; entry != last; ++entry) {
-            entry->fd = file_head::open_file(m_files[entry->index]);
-            all_placed = disk_hints::first_extent(entry->fd, entry->physical) && all_placed;
-            if (m_prefetch > 0)
-                disk_hints::prefetch(entry->fd, PREFETCH_BYTES);
-        }
-        // Extents and inode numbers do not mix: one key for the whole window or
-        // the other. Sorted in place: the sort makes do without a buffer it cannot get.
-        if (all_placed)
-            std::stable_sort(first, last, [](const Entry& a, const Entry& b) { return a.physical < b.physical; });
+        const std::size_t k = m_next.fetch_add(1);
+        if (k >= m_total)
+            return false;
+        ask_ahead(k);
+        entry = Entry{k};
+        return true;
     }
 
     // One file; a failure to store is kept for the caller.
@@ -186,7 +122,7 @@ private:
         const Path& path = m_files[entry.index];
         try {
             const file_head::Lend lend(path, entry.fd);
-            m_store(entry.index, photo_dates::capture(path));
+            m_store(entry.index, photo_dates::capture(path, m_sight));
         } catch (...) {
             const std::lock_guard lock(m_mutex);
             if (!m_error)
@@ -199,12 +135,12 @@ private:
     {
         if (m_prefetch == 0)
             return;
-        const std::size_t target = std::min(m_order.size(), k + 1 + m_prefetch);
+        const std::size_t target = std::min(m_total, k + 1 + m_prefetch);
         std::size_t p = m_prefetched.load();
         while (p < target) {
             if (m_prefetched.compare_exchange_weak(p, p + 1)) {
                 if (p > k) // the file in hand is read right now anyway
-                    disk_hints::prefetch(m_files[m_order[p]], PREFETCH_BYTES);
+                    disk_hints::prefetch(m_files[p], PREFETCH_BYTES);
                 p = m_prefetched.load();
             }
         }
@@ -213,16 +149,11 @@ private:
     const std::vector<Path>& m_files;
     const Store& m_store;
     const std::size_t m_prefetch;
-    const bool m_windows;
-    std::vector<std::size_t> m_order;
+    const platform_fs::Sight m_sight;
+    const std::size_t m_total;
+    std::unique_ptr<OpenAhead> m_ahead;
     std::atomic<std::size_t> m_next{0};
     std::atomic<std::size_t> m_prefetched{0};
-    // In disk order, every file's entry in inode order: those before m_opened
-    // have been opened, those before m_handed given to a reader. Guarded by m_mutex.
-    std::vector<Entry> m_entries;
-    std::size_t m_handed = 0;
-    std::size_t m_opened = 0;
-    bool m_filling = false;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::atomic<std::size_t> m_done{0};

@@ -7,6 +7,7 @@
 
 #include "paths.h"
 #include "photo_dates.h"
+#include "platform_fs.h"
 
 #include <QString>
 #include <cstddef>
@@ -28,6 +29,8 @@ struct Strategy {
     std::size_t prefetch = 0; // files whose first bytes are asked for ahead of the readers
                               // (in disk order: any value asks for every opened file's)
     bool disk_order = false;  // read in the order of the files' place on the disk
+    // Whether each result keeps how its file was seen (photo_dates::Capture::seen).
+    platform_fs::Sight sight = platform_fs::Sight::skip;
 };
 
 // Never more than this many files in hand at once, whatever is asked for.

@@ -37,10 +37,12 @@ const QSet<QString> NAME_STYLES_THAT_REPLACE = {NAME_STYLE_DATE, NAME_STYLE_PLAI
 
 // The items with their times, and each one's camera body, not yet named.
 static std::vector<Item> _read(std::vector<Path> files, std::vector<cameras::Body>& bodies,
-                               const ProgressFn& on_progress)
+                               const ProgressFn& on_progress, platform_fs::Sight sight)
 {
     std::vector<Item> items(files.size());
     bodies.assign(files.size(), cameras::Body{});
+    capture_reader::Strategy strategy = capture_reader::choose(files);
+    strategy.sight = sight;
     // Each reading thread fills only the item at its own position.
     capture_reader::read_all(
         files,
@@ -50,16 +52,16 @@ static std::vector<Item> _read(std::vector<Path> files, std::vector<cameras::Bod
             items[i].seen = read.seen;
             bodies[i] = read.body;
         },
-        on_progress);
+        on_progress, strategy);
     for (std::size_t i = 0; i < files.size(); ++i)
         items[i].source = std::move(files[i]);
     return items;
 }
 
-std::vector<Item> read_dates(std::vector<Path> files, const ProgressFn& on_progress)
+std::vector<Item> read_dates(std::vector<Path> files, const ProgressFn& on_progress, platform_fs::Sight sight)
 {
     std::vector<cameras::Body> bodies;
-    std::vector<Item> items = _read(std::move(files), bodies, on_progress);
+    std::vector<Item> items = _read(std::move(files), bodies, on_progress, sight);
     // A serial is named only where the folder holds two bodies of one model.
     std::vector<QString> names = cameras::names(bodies);
     for (std::size_t i = 0; i < items.size(); ++i)
@@ -68,7 +70,7 @@ std::vector<Item> read_dates(std::vector<Path> files, const ProgressFn& on_progr
 }
 
 std::vector<std::vector<Item>> read_folders(std::vector<std::vector<Path>> folders, const ProgressFn& on_progress,
-                                            const std::atomic<bool>* cancel)
+                                            const std::atomic<bool>* cancel, platform_fs::Sight sight)
 {
     std::vector<std::vector<Item>> out;
     out.reserve(folders.size());
@@ -82,7 +84,7 @@ std::vector<std::vector<Item>> read_folders(std::vector<std::vector<Path>> folde
             if (on_progress)
                 on_progress(done + n);
         };
-        out.push_back(_read(std::move(files), bodies, step));
+        out.push_back(_read(std::move(files), bodies, step, sight));
         done += int(out.back().size());
         all.insert(all.end(), std::make_move_iterator(bodies.begin()), std::make_move_iterator(bodies.end()));
     }
@@ -382,9 +384,9 @@ Plan build_plan(std::vector<Path> files, const QString& style, const ProgressFn&
 }
 
 Plan build_plan(std::vector<Path> files, const QString& style, const clock_shift::Shifts& shifts,
-                const ProgressFn& on_progress)
+                const ProgressFn& on_progress, platform_fs::Sight sight)
 {
-    return plan_from_items(read_dates(std::move(files), on_progress), style, shifts);
+    return plan_from_items(read_dates(std::move(files), on_progress, sight), style, shifts);
 }
 
 Plan plan_from_items(std::vector<Item> items, const QString& style, const clock_shift::Shifts& shifts)

@@ -60,12 +60,15 @@ using Plan = std::vector<Item>;
 using ProgressFn = std::function<void(int)>;
 
 // Both take the list by value: moved in, its paths become the items' own.
-std::vector<Item> read_dates(std::vector<Path> files, const ProgressFn& on_progress = {});
+// Item::seen is filled only where `sight` asks for it (a rename).
+std::vector<Item> read_dates(std::vector<Path> files, const ProgressFn& on_progress = {},
+                             platform_fs::Sight sight = platform_fs::Sight::skip);
 // The same for several folders of one run, with cameras named over all of
 // them, so that a body has one name (and one clock shift) in every folder.
 // Progress counts over all folders; empty when `cancel` is set between folders.
 std::vector<std::vector<Item>> read_folders(std::vector<std::vector<Path>> folders, const ProgressFn& on_progress = {},
-                                            const std::atomic<bool>* cancel = nullptr);
+                                            const std::atomic<bool>* cancel = nullptr,
+                                            platform_fs::Sight sight = platform_fs::Sight::skip);
 std::vector<Item> sort_items(const std::vector<Item>& items);
 // The items (in plan order) with the members of each shot brought together
 // at the place of its earliest one, every further member marked joins_previous.
@@ -82,7 +85,7 @@ Plan build_plan(std::vector<Path> files, const QString& style, const ProgressFn&
 // The same with the cameras' clocks shifted for this run: each item's time
 // moves by its camera's shift before ordering, naming and file dates.
 Plan build_plan(std::vector<Path> files, const QString& style, const clock_shift::Shifts& shifts,
-                const ProgressFn& on_progress = {});
+                const ProgressFn& on_progress = {}, platform_fs::Sight sight = platform_fs::Sight::skip);
 // A plan of items already read: shifted, ordered, grouped into shots and named.
 Plan plan_from_items(std::vector<Item> items, const QString& style, const clock_shift::Shifts& shifts = {});
 // Moves the time of every dated item whose camera has a shift.

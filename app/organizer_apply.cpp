@@ -173,6 +173,12 @@ void _copy_to_new_file(const Path& from, const Path& to, const LocalDateTime* ta
         throw _file_error(problems::Kind::copy_failed, from, to, code);
     }
     int code = _fill_new_file(in, st, out, taken);
+#ifdef __linux__
+    // Starts the copy on its way to the disk without waiting for it, so that
+    // the folder's one flush at the end finds little left to write.
+    if (code == 0)
+        ::sync_file_range(out, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
     ::close(in);
     if (::close(out) != 0 && code == 0)
         code = errno;

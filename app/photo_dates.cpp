@@ -28,6 +28,7 @@
 #include <climits>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -875,7 +876,7 @@ thread_local platform_fs::Sighting* sighting_sink = nullptr;
 
 class SightingSink {
 public:
-    explicit SightingSink(platform_fs::Sighting& seen) : m_before(sighting_sink) { sighting_sink = &seen; }
+    explicit SightingSink(platform_fs::Sighting* seen) : m_before(sighting_sink) { sighting_sink = seen; }
     ~SightingSink() { sighting_sink = m_before; }
     SightingSink(const SightingSink&) = delete;
     SightingSink& operator=(const SightingSink&) = delete;
@@ -902,11 +903,11 @@ std::pair<MaybeTime, QString> time_and_label(const Path& path)
 
 } // namespace
 
-Capture capture(const Path& path)
+Capture capture(const Path& path, platform_fs::Sight sight)
 {
     Capture c;
     const CameraSink sink(c.body);
-    const SightingSink seen(c.seen);
+    const SightingSink seen(sight == platform_fs::Sight::keep ? &c.seen : nullptr);
     auto [taken, label] = time_and_label(path);
     c.taken = taken;
     c.label = std::move(label);
@@ -938,9 +939,11 @@ namespace {
 // the same first bytes again to know the file.
 void note_sighting(const file_head::FileHead& file)
 {
+    if (!sighting_sink)
+        return;
     const platform_fs::Stamp& stamp = file.stamp();
     const std::size_t hashed = std::size_t(std::min<std::uint64_t>(std::uint64_t(stamp.size), platform_fs::HEAD_HASH_BYTES));
-    if (!sighting_sink || !stamp.known || file.head_size() < hashed)
+    if (!stamp.known || file.head_size() < hashed)
         return;
     const QByteArray md5 = QCryptographicHash::hash(
         QByteArrayView(reinterpret_cast<const char*>(file.head()), qsizetype(hashed)), QCryptographicHash::Md5);
@@ -1041,6 +1044,37 @@ MaybeTime _exif_block_by_exiv2(const std::vector<unsigned char>& block)
     }
 }
 
+namespace {
+
+// The form nearly every camera writes, "YYYY:MM:DD HH:MM:SS" in ASCII digits,
+// read without the expressions, where it names a real moment; nothing
+// otherwise, and the expressions decide. Where this gives a time, the first
+// format gives the same one.
+MaybeTime plain_exif_datetime(const QString& text)
+{
+    static constexpr char16_t shape[] = u"dddd:dd:dd dd:dd:dd";
+    if (text.size() != qsizetype(std::size(shape) - 1))
+        return std::nullopt;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (shape[i] == u'd' ? !(c >= u'0' && c <= u'9') : c != shape[i])
+            return std::nullopt;
+    }
+    const auto field = [&text](qsizetype at, int width) {
+        int v = 0;
+        for (qsizetype i = at; i < at + width; ++i)
+            v = v * 10 + (text[i].unicode() - u'0');
+        return v;
+    };
+    const int month = field(5, 2), day = field(8, 2);
+    // Two-digit fields the expressions take: no "00" for month or day.
+    if (month == 0 || day == 0)
+        return std::nullopt;
+    return LocalDateTime::make(field(0, 4), month, day, field(11, 2), field(14, 2), field(17, 2));
+}
+
+} // namespace
+
 MaybeTime _parse_exif_datetime(const ExifValue& value)
 {
     initialise();
@@ -1065,6 +1099,8 @@ MaybeTime _parse_exif_datetime(const ExifValue& value)
     text = text.mid(first, last - first);
     if (text.isEmpty() || text.startsWith(QLatin1String("0000")))
         return std::nullopt;
+    if (const MaybeTime t = plain_exif_datetime(text))
+        return t;
     for (const QRegularExpression& format : prepared().exif_formats) {
         const QRegularExpressionMatch m = format.match(text);
         if (!m.hasMatch())

@@ -33,11 +33,11 @@ struct Capture {
     MaybeTime taken;
     QString label;
     cameras::Body body;
-    // The file as its reading saw it, where that went through its first
-    // bytes (photos); else not known.
+    // The file as its reading saw it, where asked for and where that went
+    // through its first bytes (photos); else not known.
     platform_fs::Sighting seen;
 };
-Capture capture(const Path& path);
+Capture capture(const Path& path, platform_fs::Sight sight = platform_fs::Sight::skip);
 
 // The module's once-only preparation (HEIF support, image reader, patterns).
 // capture_time prepares on first use; calling this early only moves the cost.

@@ -151,6 +151,9 @@ struct Sighting {
     Stamp stamp;
     unsigned char head_md5[16] = {};
 };
+// Whether a reading keeps a Sighting of each file it reads. Only a rename's
+// journal uses one, and it costs a hash of every file's first bytes.
+enum class Sight { skip, keep };
 
 // A lock on a folder that lives as long as this object and dies with the
 // process, so that a run in progress is told from one that was cut off.

@@ -52,13 +52,14 @@ static std::vector<std::pair<QString, int>> _cameras_of_run(const std::vector<st
 
 std::vector<organizer::Plan> plan_folders(std::vector<scanner::RunFolder>& folders, const QString& style,
                                           const clock_shift::Shifts& shifts,
-                                          const organizer::ProgressFn& on_progress, const std::atomic<bool>* cancel)
+                                          const organizer::ProgressFn& on_progress, const std::atomic<bool>* cancel,
+                                          platform_fs::Sight sight)
 {
     std::vector<std::vector<Path>> files;
     files.reserve(folders.size());
     for (scanner::RunFolder& entry : folders)
         files.push_back(std::move(entry.files));
-    std::vector<std::vector<organizer::Item>> read = organizer::read_folders(std::move(files), on_progress, cancel);
+    std::vector<std::vector<organizer::Item>> read = organizer::read_folders(std::move(files), on_progress, cancel, sight);
     std::vector<organizer::Plan> plans;
     if (cancel && cancel->load())
         return plans;

@@ -6,6 +6,7 @@
 
 #include "clock_shift.h"
 #include "organizer.h"
+#include "platform_fs.h"
 #include "scanner.h"
 
 #include <QString>
@@ -46,11 +47,12 @@ std::optional<problems::Problem> unknown_camera(const clock_shift::Shifts& shift
 // Reads every folder, then plans each with its companions attached, in the
 // folders' order; the folders' file lists are taken. Throws
 // UnknownCamera before planning when a shift names no camera of the run.
-// Empty when `cancel` is set while reading.
+// Empty when `cancel` is set while reading. `sight` as organizer::read_folders.
 std::vector<organizer::Plan> plan_folders(std::vector<scanner::RunFolder>& folders, const QString& style,
                                           const clock_shift::Shifts& shifts,
                                           const organizer::ProgressFn& on_progress = {},
-                                          const std::atomic<bool>* cancel = nullptr);
+                                          const std::atomic<bool>* cancel = nullptr,
+                                          platform_fs::Sight sight = platform_fs::Sight::skip);
 
 // One line per file in plan order, fields tab-separated: new name, old path,
 // time (shifted; empty when unknown), source of the time, camera. A companion

@@ -127,11 +127,14 @@ void OrganiseWorker::_run()
 // Reads every folder, naming the cameras over all of them so that a clock
 // shift reaches the same body in each, and plans each folder. Empty when
 // cancelled while reading; throws run_plan::UnknownCamera, before anything is
-// changed, when a shift names a camera the run does not hold.
+// changed, when a shift names a camera the run does not hold. A rename keeps
+// how each file was seen, for its journal; a copy has no use for it.
 std::vector<organizer::Plan> OrganiseWorker::_plan_all(std::vector<scanner::RunFolder>& folders, int total)
 {
+    const platform_fs::Sight sight = _options.rename_in_place ? platform_fs::Sight::keep : platform_fs::Sight::skip;
     return run_plan::plan_folders(
-        folders, _options.name_style, _options.shifts, [&](int n) { emit progress(n, total, READING); }, &_cancelled);
+        folders, _options.name_style, _options.shifts, [&](int n) { emit progress(n, total, READING); }, &_cancelled,
+        sight);
 }
 
 // Reads and plans one folder on its own; `scanned` files were read before it.

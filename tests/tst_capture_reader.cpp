@@ -7,6 +7,8 @@
 #include "capture_reader.h"
 #include "disk_hints.h"
 #include "file_head.h"
+#include "journal.h"
+#include "open_ahead.h"
 #include "organizer.h"
 #include "scanner.h"
 
@@ -18,6 +20,8 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using organizer::Item;
@@ -122,6 +126,10 @@ private slots:
     void vanishing_files_find_nothing();
     void inode_order_is_a_permutation();
     void lent_descriptor_is_read_once();
+    void open_ahead_takes_each_file_once_data();
+    void open_ahead_takes_each_file_once();
+    void sightings_only_where_asked_data();
+    void sightings_only_where_asked();
 };
 
 void TestCaptureReader::same_plan_whatever_the_threads_data()
@@ -325,6 +333,129 @@ void TestCaptureReader::lent_descriptor_is_read_once()
     QCOMPARE(photo_dates::capture_time(other), dated); // another path: not taken
     QCOMPARE(photo_dates::capture_time(photo), dated); // the lent, older file
     QCOMPARE(photo_dates::capture_time(photo).second, QStringLiteral("unknown")); // opened anew
+}
+
+void TestCaptureReader::open_ahead_takes_each_file_once_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("threads");
+    constexpr int W = int(capture_reader::OpenAhead::WINDOW);
+    QTest::newRow("one file, one thread") << 1 << 1;
+    QTest::newRow("a window less one, 3 threads") << W - 1 << 3;
+    QTest::newRow("a window, 16 threads") << W << 16;
+    QTest::newRow("a window and one, one thread") << W + 1 << 1;
+    QTest::newRow("three windows and some, one thread") << 3 * W + 17 << 1;
+    QTest::newRow("three windows and some, 16 threads") << 3 * W + 17 << 16;
+    QTest::newRow("more threads than files") << 5 << 16;
+}
+
+// Readers on several threads take every file exactly once, each through a
+// descriptor open on that very file; one reader alone takes each window in
+// the order of its files' data on the disk, where the system tells it.
+void TestCaptureReader::open_ahead_takes_each_file_once()
+{
+    QFETCH(int, files);
+    QFETCH(int, threads);
+    QTemporaryDir dir;
+    std::vector<Path> paths;
+    for (int i = 0; i < files; ++i) {
+        paths.push_back(temp_path(dir) / ("IMG_" + std::to_string(i) + ".jpg"));
+        write_file(paths.back(), "");
+    }
+    // Filled last file first, so that the data lies against the inodes' order
+    // once the flush has given it its place on the disk.
+    for (int i = files - 1; i >= 0; --i)
+        write_file(paths[std::size_t(i)], std::string(5000 + std::size_t(i), char('a' + i % 26)));
+    platform_fs::sync_file_system(temp_path(dir));
+    std::vector<std::vector<capture_reader::OpenAhead::Taken>> taken{std::size_t(threads)};
+    {
+        capture_reader::OpenAhead ahead(paths, false);
+        std::vector<std::thread> pool;
+        for (auto& mine : taken)
+            pool.emplace_back([&ahead, &mine] {
+                capture_reader::OpenAhead::Taken t;
+                while (ahead.next(t))
+                    mine.push_back(t);
+            });
+        for (std::thread& t : pool)
+            t.join();
+    }
+    std::vector<int> times(paths.size(), 0);
+    for (const auto& mine : taken)
+        for (const capture_reader::OpenAhead::Taken& t : mine) {
+            ++times[t.index];
+            QVERIFY(t.fd >= 0);
+            QCOMPARE(fs::file_size(paths[t.index]), std::uintmax_t(5000 + t.index));
+            struct stat by_fd{}, by_path{};
+            QCOMPARE(::fstat(t.fd, &by_fd), 0);
+            QCOMPARE(::stat(paths[t.index].c_str(), &by_path), 0);
+            QCOMPARE(by_fd.st_ino, by_path.st_ino);
+            file_head::close_file(t.fd);
+        }
+    QVERIFY(std::all_of(times.begin(), times.end(), [](int n) { return n == 1; }));
+    if (threads > 1 || !disk_hints::places_files())
+        return;
+    const std::vector<capture_reader::OpenAhead::Taken>& order = taken.front();
+    for (std::size_t from = 0; from < order.size(); from += capture_reader::OpenAhead::WINDOW) {
+        std::vector<std::uint64_t> places;
+        for (std::size_t k = from; k < std::min(order.size(), from + capture_reader::OpenAhead::WINDOW); ++k) {
+            const int fd = file_head::open_file(paths[order[k].index]);
+            std::uint64_t physical = 0;
+            const bool placed = disk_hints::first_extent(fd, physical);
+            file_head::close_file(fd);
+            if (!placed)
+                QSKIP("this file system does not tell where a file lies");
+            places.push_back(physical);
+        }
+        QVERIFY(std::is_sorted(places.begin(), places.end()));
+    }
+}
+
+void TestCaptureReader::sightings_only_where_asked_data()
+{
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<bool>("disk_order");
+    QTest::newRow("copy, list order") << false << false;
+    QTest::newRow("copy, disk order") << false << true;
+    QTest::newRow("rename, list order") << true << false;
+    QTest::newRow("rename, disk order") << true << true;
+}
+
+// Only a reading that asks for it keeps how it saw each photo, and what it
+// keeps is the identity the journal would read from the file itself.
+void TestCaptureReader::sightings_only_where_asked()
+{
+#ifdef _WIN32
+    QSKIP("Windows keeps no sighting: its journal reads each file");
+#endif
+    QFETCH(bool, keep);
+    QFETCH(bool, disk_order);
+    QTemporaryDir dir;
+    const std::vector<Path> files = build_folder(temp_path(dir));
+    capture_reader::Strategy strategy{8, 0, disk_order};
+    strategy.sight = keep ? platform_fs::Sight::keep : platform_fs::Sight::skip;
+    std::vector<platform_fs::Sighting> seen(files.size());
+    capture_reader::read_all(files, [&](std::size_t i, const photo_dates::Capture& read) { seen[i] = read.seen; }, {},
+                             strategy);
+    int known = 0;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (!seen[i].stamp.known)
+            continue;
+        ++known;
+        journal::Identity from_sighting, from_file;
+        QCOMPARE(journal::identify(files[i], seen[i], from_sighting), 0);
+        QCOMPARE(journal::identify(files[i], from_file), 0);
+        QCOMPARE(from_sighting.head, from_file.head);
+        QCOMPARE(from_sighting.ino, from_file.ino);
+        QCOMPARE(from_sighting.size, from_file.size);
+        QCOMPARE(from_sighting.mtime, from_file.mtime);
+    }
+    // Every JPEG of the folder, the empty and the cut-short ones too; no other file.
+    const auto jpegs = std::count_if(files.begin(), files.end(), [](const Path& f) {
+        const QString ext = paths::lower_extension(f);
+        return ext == QLatin1String(".jpg") || ext == QLatin1String(".jpeg");
+    });
+    QCOMPARE(known, keep ? int(jpegs) : 0);
 }
 
 QTEST_GUILESS_MAIN(TestCaptureReader)

@@ -18,11 +18,35 @@ private slots:
     void extension_and_stem();
     void alphabetical_order();
     void extension_sets();
+    void written_as_text_data();
+    void written_as_text();
     void make_validates_calendar_data();
     void make_validates_calendar();
     void local_time_reading_follows_zone_rules();
     void non_utf8_name_is_kept_exactly();
 };
+
+void TestCore::written_as_text_data()
+{
+    QTest::addColumn<LocalDateTime>("time");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("afternoon") << LocalDateTime{2023, 7, 14, 15, 30, 12, 250000} << "2023-07-14 15:30:12";
+    QTest::newRow("first moment of year 1") << LocalDateTime{1, 1, 1, 0, 0, 0} << "0001-01-01 00:00:00";
+    QTest::newRow("year 999") << LocalDateTime{999, 12, 31, 9, 5, 7} << "0999-12-31 09:05:07";
+    QTest::newRow("latest") << LocalDateTime::max() << "9999-12-31 23:59:59";
+    // Fields no calendar has still come out as the wider form has them.
+    QTest::newRow("five-digit year") << LocalDateTime{12345, 1, 2, 3, 4, 5} << "12345-01-02 03:04:05";
+    QTest::newRow("three-digit day") << LocalDateTime{2023, 1, 100, 3, 4, 5} << "2023-01-100 03:04:05";
+    QTest::newRow("negative hour") << LocalDateTime{2023, 1, 2, -3, 4, 5} << "2023-01-02 -3:04:05";
+}
+
+// "YYYY-MM-DD HH:MM:SS", the fraction of a second left out.
+void TestCore::written_as_text()
+{
+    QFETCH(LocalDateTime, time);
+    QFETCH(QString, text);
+    QCOMPARE(time.to_string(), text);
+}
 
 void TestCore::extension_and_stem_data()
 {

@@ -285,7 +285,8 @@ int child_main(const char* mode, const char* folder_text)
         // "rename" numbers plainly; "rename-original" keeps each name after its
         // number; "rename-replaced" numbers plainly, replacing files once dated.
         const bool original = std::strcmp(mode, "rename-original") == 0;
-        Plan plan = build_plan(scanner::list_media(folder), original ? NAME_STYLE_ORIGINAL : NAME_STYLE_PLAIN);
+        Plan plan = build_plan(scanner::list_media(folder), original ? NAME_STYLE_ORIGINAL : NAME_STYLE_PLAIN, {}, {},
+                               platform_fs::Sight::keep); // read as a rename reads it
         if (std::strcmp(mode, "rename-replaced") == 0)
             replace_files(folder);
         for (Item& item : plan) // a capture time for every file, so that the run changes its dates

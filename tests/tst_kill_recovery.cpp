@@ -95,7 +95,8 @@ int run_child(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const Path folder = paths::from_qstring(QCoreApplication::arguments().value(3));
-    organizer::Plan plan = organizer::build_plan(scanner::list_media(folder), organizer::NAME_STYLE_ORIGINAL);
+    organizer::Plan plan = organizer::build_plan(scanner::list_media(folder), organizer::NAME_STYLE_ORIGINAL, {}, {},
+                                                 platform_fs::Sight::keep); // read as a rename reads it
     for (organizer::Item& item : plan)
         item.taken = LocalDateTime::make(2020, 6, 1, 12, 0, item.number);
     const organizer::RunResult renamed = organizer::apply_rename_in_place(plan, folder, true);

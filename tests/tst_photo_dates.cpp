@@ -345,6 +345,12 @@ void TestPhotoDates::exif_value_data()
     QTest::newRow("day 29 in 2024") << text("2024:02:29 10:00:00") << "2024-02-29 10:00:00";
     QTest::newRow("month 13") << text("2023:13:01 10:00:00") << "";
     QTest::newRow("month 0") << text("2023:00:01 10:00:00") << "";
+    QTest::newRow("day 0") << text("2023:07:00 10:00:00") << "";
+    QTest::newRow("day 32") << text("2023:07:32 10:00:00") << "";
+    QTest::newRow("no day 31 in April") << text("2023:04:31 10:00:00") << "";
+    QTest::newRow("last second of a year") << text("2023:12:31 23:59:59") << "2023-12-31 23:59:59";
+    QTest::newRow("other digits") << V(QStringLiteral("2023:07:14 15:30:1\u0662")) << "";
+    QTest::newRow("other colon") << V(QStringLiteral("2023:07:14 15\uFF1A30:12")) << "";
     QTest::newRow("hour 24") << text("2023:07:14 24:00:00") << "";
     QTest::newRow("minute 60") << text("2023:07:14 15:60:00") << "";
     QTest::newRow("second 60") << text("2023:07:14 15:30:60") << "";
