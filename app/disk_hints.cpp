@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <unordered_map>
 #include <utility>
@@ -136,16 +137,31 @@ std::vector<std::size_t> inode_order(const std::vector<fs::path>& files)
     std::vector<std::size_t> order(files.size());
     std::iota(order.begin(), order.end(), std::size_t(0));
 #ifdef __linux__
-    std::unordered_map<std::string, std::unordered_map<std::string, std::uint64_t>> folders;
+    using Inodes = std::unordered_map<std::string, std::uint64_t>;
+    std::unordered_map<std::string, Inodes> folders;
     constexpr std::uint64_t UNKNOWN = UINT64_MAX;
     std::vector<std::uint64_t> inode(files.size(), UNKNOWN);
+    // A run's files come folder by folder: the folder of the file before is
+    // looked up again only when it changes. The native text is split at its
+    // last "/" rather than through parent_path() and filename(), which build
+    // two paths for every file and cost more than the lookups.
+    const Inodes* entries = nullptr;
+    std::string_view folder_of_entries;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const std::string parent = files[i].parent_path().string();
-        auto it = folders.find(parent);
-        if (it == folders.end())
-            it = folders.emplace(parent, entry_inodes(files[i].parent_path())).first;
-        const auto found = it->second.find(files[i].filename().string());
-        if (found != it->second.end())
+        const std::string_view whole = files[i].native();
+        const std::size_t slash = whole.rfind('/');
+        const std::string_view parent = slash == std::string_view::npos ? std::string_view()
+                                        : slash == 0                     ? whole.substr(0, 1)
+                                                                         : whole.substr(0, slash);
+        if (!entries || parent != folder_of_entries) {
+            auto it = folders.find(std::string(parent));
+            if (it == folders.end())
+                it = folders.emplace(std::string(parent), entry_inodes(fs::path(parent))).first;
+            entries = &it->second;
+            folder_of_entries = parent;
+        }
+        const auto found = entries->find(std::string(whole.substr(slash == std::string_view::npos ? 0 : slash + 1)));
+        if (found != entries->end())
             inode[i] = found->second;
     }
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return inode[a] < inode[b]; });

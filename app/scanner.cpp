@@ -99,11 +99,13 @@ std::u32string _sort_key(const Name& name)
 }
 
 // Lower-case ASCII extensions as names, for the byte-level tests.
+// Sorted, so that a name's extension is found by halving: every listed file is looked up.
 std::vector<Name> _native(const QSet<QString>& extensions)
 {
     std::vector<Name> list;
     for (const QString& ext : extensions)
         list.push_back(paths::from_qstring(ext).native());
+    std::sort(list.begin(), list.end());
     return list;
 }
 
@@ -127,7 +129,7 @@ bool _has_extension(NameView name, const std::vector<Name>& known, const QSet<QS
     Name lower(ext);
     for (auto& c : lower)
         c = (c >= 'A' && c <= 'Z') ? Path::value_type(c - 'A' + 'a') : c;
-    return std::find(known.begin(), known.end(), lower) != known.end();
+    return std::binary_search(known.begin(), known.end(), lower);
 }
 
 bool _is_media_name(NameView name)
@@ -180,8 +182,15 @@ std::vector<Path> _sorted_paths(const Path& folder, std::vector<Named>& names)
     _sort(names);
     std::vector<Path> out;
     out.reserve(names.size());
-    for (Named& n : names)
-        out.push_back(folder / n.name);
+    // Made from the whole text once: `folder / name` copies the folder's
+    // parts and then parses the name, for every file of a large folder.
+    Name base = (folder / Name()).native();
+    const std::size_t kept = base.size();
+    for (Named& n : names) {
+        base.resize(kept);
+        base += n.name;
+        out.emplace_back(base);
+    }
     return out;
 }
 
