@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextDocumentFragment>
 
 namespace ui_bits {
@@ -45,24 +47,80 @@ QPushButton* pointing_button(const QString& text, const QString& object_name, co
     return button;
 }
 
+namespace {
+
+// Makes the page as tall as its layout now asks, until it stays as it is: a
+// scroll bar that appears narrows the page, and its wrapped lines take more height.
+void settle_page(QScrollArea* area)
+{
+    for (int pass = 0; pass < 3 && area->widget(); ++pass) {
+        const QSize before = area->widget()->size();
+        if (QLayout* layout = area->widget()->layout())
+            layout->activate();
+        QEvent relayout(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(area, &relayout);
+        if (area->widget()->size() == before)
+            break;
+    }
+}
+
+// Keeps a widget just opened in view while its page settles: some of the
+// page's new height only comes with events still on their way (a scroll bar
+// that appears, lines that wrap anew). Lets go once the user scrolls.
+class ViewKeeper : public QObject {
+public:
+    explicit ViewKeeper(QScrollArea* area) : QObject(area), _area(area)
+    {
+        setObjectName(QStringLiteral("viewKeeper"));
+        connect(area->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { _target = nullptr; });
+    }
+
+    void keep(QWidget* target)
+    {
+        _target = target;
+        if (_page != _area->widget()) {
+            if (_page)
+                _page->removeEventFilter(this);
+            _page = _area->widget();
+            if (_page)
+                _page->installEventFilter(this);
+        }
+        _show();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // After the resize, once the area has placed the page and set its range.
+        if (watched == _page && event->type() == QEvent::Resize && _target)
+            QMetaObject::invokeMethod(this, [this] { _show(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void _show()
+    {
+        if (_target && _target->isVisible() && _area->widget())
+            _area->ensureWidgetVisible(_target);
+    }
+
+    QScrollArea* _area;
+    QPointer<QWidget> _page;
+    QPointer<QWidget> _target;
+};
+
+} // namespace
+
 void bring_into_view(QWidget* widget)
 {
     for (QWidget* up = widget ? widget->parentWidget() : nullptr; up; up = up->parentWidget()) {
         if (auto* area = qobject_cast<QScrollArea*>(up)) {
-            // A widget just shown has its place once the page's layout has run
-            // and the area has given the page its new height. A scroll bar that
-            // appears narrows the page, and its wrapped lines take more height:
-            // again, until the page stays as it is.
-            for (int pass = 0; pass < 3 && area->widget(); ++pass) {
-                const QSize before = area->widget()->size();
-                if (QLayout* layout = area->widget()->layout())
-                    layout->activate();
-                QEvent relayout(QEvent::LayoutRequest);
-                QCoreApplication::sendEvent(area, &relayout);
-                if (area->widget()->size() == before)
-                    break;
-            }
-            area->ensureWidgetVisible(widget);
+            settle_page(area);
+            auto* keeper = static_cast<ViewKeeper*>(area->findChild<QObject*>(QStringLiteral("viewKeeper"),
+                                                                               Qt::FindDirectChildrenOnly));
+            if (!keeper)
+                keeper = new ViewKeeper(area);
+            keeper->keep(widget);
             return;
         }
     }
