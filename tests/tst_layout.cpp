@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every page of the window at its designed size, in every language it ships
 // and in a made-up one 40 % longer: no text is cut, none runs past its box,
-// nothing is pushed off the page, and the work page needs no scrolling.
+// nothing is pushed off the page, no page scrolls sideways, and a page scrolls
+// only where a panel was opened on it, which is then in view.
 
 #include "camera_photo.h"
 #include "choices_panel.h"
