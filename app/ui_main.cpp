@@ -264,12 +264,26 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     // Closed again while stopping: the user is asked, and may keep the window
     // to see what was done. The job stops at its next safe point either way.
+    // It may end while the question is open: its result is shown under the
+    // question, and the answer decides whether the window goes.
+    _asking_to_close = true;
     const auto answer = _message(QMessageBox::Question, texts::stop_question(_progress->stopping_note()),
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer == QMessageBox::No && _flow->running()) {
-        _progress->set_stopping(std::nullopt);
+    _asking_to_close = false;
+    if (answer == QMessageBox::No) {
+        // Kept: a job still stopping shows its progress, one that ended meanwhile its result.
+        if (_flow->running())
+            _progress->set_stopping(std::nullopt);
         _flow->stay_open();
+        return;
     }
+    if (!_flow->running())
+        event->accept(); // the job ended while the user was asked
+}
+
+bool MainWindow::_closes_after_job() const
+{
+    return _flow->closing() && !_asking_to_close;
 }
 
 QMessageBox::StandardButton MainWindow::_message(QMessageBox::Icon icon, const QString& text,

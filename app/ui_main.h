@@ -78,6 +78,9 @@ private:
     void _set_drop_look(DropLook look);
     // What the job closed by the user does until it stops, for the progress label.
     std::optional<texts::Stopping> _stopping_kind() const;
+    // Whether the window goes once the job has ended: closed by the user, and
+    // not while the user is still asked whether to keep it.
+    bool _closes_after_job() const;
     // A modal box over the window, titled APP_NAME; returns the button pressed.
     QMessageBox::StandardButton _message(QMessageBox::Icon icon, const QString& text,
                                          QMessageBox::StandardButtons buttons = QMessageBox::Ok,
@@ -127,6 +130,8 @@ private:
     DonePage* _done = nullptr;
     survey::Survey* _survey = nullptr;
     PreviewDialog* _preview = nullptr;
+    // The user is being asked whether to close once the job has stopped.
+    bool _asking_to_close = false;
     // The files the last recovery of `_recover_left_root` could not place.
     Path _recover_left_root;
     QStringList _recover_left;

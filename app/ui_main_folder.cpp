@@ -264,7 +264,9 @@ void MainWindow::_refresh_summary()
 void MainWindow::_update_controls()
 {
     const bool running = _flow->running();
-    _primary->setEnabled(_flow->report() && _selected_files_count() > 0 && !running && !_flow->recovery_pending());
+    // Nor while the window waits to close: a job stopped for it may have ended before its end is seen.
+    _primary->setEnabled(_flow->report() && _selected_files_count() > 0 && !running && !_flow->closing()
+                         && !_flow->recovery_pending());
     // The button says what a click will do, to a screen reader too.
     const QString action = running ? tr("Working…") : texts::primary_action(_choices->rename_in_place());
     _primary->setText(action);

@@ -68,7 +68,7 @@ void MainWindow::_failed(worker::Failure kind, const problems::Problem& problem)
     _progress->hide();
     _refresh_summary();
     _update_controls();
-    if (_flow->closing())
+    if (_closes_after_job())
         return; // the window closes as soon as the thread has ended
     const worker::OrganiseWorker* job = _flow->run_job();
     const bool renamed = job && job->options().rename_in_place;
@@ -89,7 +89,7 @@ void MainWindow::_finished(const worker::Outcome& outcome)
 {
     _progress->hide();
     _update_controls();
-    if (_flow->closing())
+    if (_closes_after_job())
         return; // the window closes as soon as the thread has ended
     const worker::OrganiseWorker* job = _flow->run_job();
     const std::optional<Path> loaded = _flow->report() ? std::optional<Path>(_flow->report()->root) : std::nullopt;
@@ -133,7 +133,7 @@ void MainWindow::_put_back(const worker::PutBackOutcome& outcome)
 {
     _progress->hide();
     _update_controls();
-    if (_flow->closing())
+    if (_closes_after_job())
         return; // the window closes as soon as the thread has ended
     if (outcome.kind == worker::PutBackKind::undo)
         _undone(outcome);

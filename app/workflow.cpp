@@ -162,7 +162,7 @@ void Workflow::stay_open()
     if (!_closing)
         return;
     _closing = false;
-    if (_job_phase)
+    if (_job_phase && running())
         _set_phase(*_job_phase);
 }
 

@@ -55,6 +55,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -123,6 +124,8 @@ class BoxAnswerer {
 public:
     QMessageBox::StandardButton answer = QMessageBox::Ok;
     QList<SeenBox> seen;
+    // Run while the box is open, before it is answered (a user who takes their time).
+    std::function<void()> before_answer;
 
     BoxAnswerer()
     {
@@ -131,6 +134,8 @@ public:
             seen.append({box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
                          def ? box.standardButton(def) : QMessageBox::NoButton, box.parentWidget(),
                          box.isModal()});
+            if (before_answer)
+                before_answer();
             if (box.button(answer))
                 return answer;
             return box.button(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Cancel;
@@ -1863,19 +1868,27 @@ private slots:
         QTest::addColumn<bool>("rename");
         QTest::addColumn<QString>("note");  // what the label says then (a pattern)
         QTest::addColumn<bool>("keep");     // the second close is answered "No": the window stays
+        QTest::addColumn<bool>("late");     // answered only once the job has ended
         const QString reading = "Reading the date on each photo…";
         const QString copying = "^Stopping after the folder being copied: the copies so far stay in the new folder; "
                                 "your originals are untouched\\.$";
         const QString renaming = "^Renaming [0-9,]+ of 1,200… the window closes when this folder is done; folders "
                                  "not reached keep their names\\.$";
-        QTest::newRow("reading dates, copy") << reading << false << copying << false;
+        QTest::newRow("reading dates, copy") << reading << false << copying << false << false;
         QTest::newRow("reading dates, rename")
-            << reading << true << "^Stopping: only dates were read so far, so nothing has changed\\.$" << false;
+            << reading << true << "^Stopping: only dates were read so far, so nothing has changed\\.$" << false
+            << false;
         // A copy starts while later folders are still read, so by the time its
         // progress shows it may be complete: the cut-off is seen in a rename.
-        QTest::newRow("putting in order, rename") << "Putting your photos in order…" << true << renaming << false;
+        QTest::newRow("putting in order, rename") << "Putting your photos in order…" << true << renaming << false
+                                                  << false;
         QTest::newRow("putting in order, rename, kept open")
-            << "Putting your photos in order…" << true << renaming << true;
+            << "Putting your photos in order…" << true << renaming << true << false;
+        // The job ends while the question is open: the answer still decides.
+        QTest::newRow("kept open, answered after the end")
+            << "Putting your photos in order…" << true << renaming << true << true;
+        QTest::newRow("closed, answered after the end")
+            << "Putting your photos in order…" << true << renaming << false << true;
     }
 
     void closing_during_run()
@@ -1884,6 +1897,7 @@ private slots:
         QFETCH(bool, rename);
         QFETCH(QString, note);
         QFETCH(bool, keep);
+        QFETCH(bool, late);
         const QRegularExpression says(note);
         const int folders = 20, per_folder = 60;
         for (int f = 0; f < folders; ++f)
@@ -1895,6 +1909,13 @@ private slots:
         QVERIFY(ui.radio_all->isChecked());
         if (rename)
             ui.radio_place->click();
+        if (late) {
+            m_boxes->before_answer = [&] {
+                QTRY_VERIFY_WITH_TIMEOUT(!window->flow().running(), 120000);
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+            };
+        }
         // Closed the moment the phase shows, while the job is certainly in it.
         bool closed_in_phase = false;
         bool stayed = false;
@@ -1912,14 +1933,29 @@ private slots:
             QVERIFY(!ui.primary_button->isEnabled());
             // Closed again: asked whether to stop at the next safe point and close.
             m_boxes->answer = keep ? QMessageBox::No : QMessageBox::Yes;
-            QVERIFY(!window->close());
+            // "Yes" closes the window at once where the job has ended by then:
+            // always when answered after its end, and now and then when its
+            // stop came at once (dates not all read, nothing left to finish).
+            const bool closed = window->close();
+            if (late)
+                QCOMPARE(closed, !keep);
+            else if (closed)
+                QVERIFY(!window->flow().running());
             stayed = window->isVisible();
+            QCOMPARE(stayed, !closed);
         };
         connect(&window->flow(), &workflow::Workflow::phase_changed, window.get(), close_in_phase);
         ui.primary_button->click();
         close_in_phase(); // the first phase shows with the click
         QTRY_VERIFY_WITH_TIMEOUT(closed_in_phase, 60000);
-        QVERIFY(stayed);
+        if (m_boxes->seen.isEmpty()) {
+            // The job had ended before the second close: nothing was left to ask.
+            QVERIFY(!late && !stayed);
+            QTRY_VERIFY(!window->isVisible());
+            return;
+        }
+        if (keep)
+            QVERIFY(stayed);
         QCOMPARE(m_boxes->seen.size(), 1);
         QCOMPARE(m_boxes->seen[0].icon, QMessageBox::Question);
         const QString asked = m_boxes->seen[0].text;
