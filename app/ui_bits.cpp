@@ -68,10 +68,11 @@ void settle_page(QScrollArea* area)
 // page's new height only comes with events still on their way (a scroll bar
 // that appears, lines that wrap anew). Lets go once the user scrolls.
 class ViewKeeper : public QObject {
+    Q_OBJECT
+
 public:
     explicit ViewKeeper(QScrollArea* area) : QObject(area), _area(area)
     {
-        setObjectName(QStringLiteral("viewKeeper"));
         connect(area->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { _target = nullptr; });
     }
 
@@ -116,8 +117,7 @@ void bring_into_view(QWidget* widget)
     for (QWidget* up = widget ? widget->parentWidget() : nullptr; up; up = up->parentWidget()) {
         if (auto* area = qobject_cast<QScrollArea*>(up)) {
             settle_page(area);
-            auto* keeper = static_cast<ViewKeeper*>(area->findChild<QObject*>(QStringLiteral("viewKeeper"),
-                                                                               Qt::FindDirectChildrenOnly));
+            auto* keeper = area->findChild<ViewKeeper*>(QString(), Qt::FindDirectChildrenOnly);
             if (!keeper)
                 keeper = new ViewKeeper(area);
             keeper->keep(widget);
@@ -136,3 +136,5 @@ QString last_words_together(const QString& text)
 }
 
 } // namespace ui_bits
+
+#include "ui_bits.moc"
