@@ -225,7 +225,7 @@ void keep_if_plain(const Tiff& t, const Entry& e, Field& out, bool& seen)
 }
 
 constexpr std::uint16_t EXIF_POINTER = 0x8769, GPS_POINTER = 0x8825, SUBIFDS = 0x014A, INTEROP_POINTER = 0xA005,
-                        DNG_PRIVATE_DATA = 0xC634;
+                        DNG_PRIVATE_DATA = 0xC634, ICC_PROFILE = 0x8773;
 
 // The 4-byte values of an entry of a 4-byte type; false when they lie
 // outside the bytes given.
@@ -283,6 +283,10 @@ bool read_ifd0(const Tiff& t, const std::vector<Entry>& entries, Fields& f, std:
                 return false;
             break;
         case DNG_PRIVATE_DATA: private_seen = true; break;
+        case ICC_PROFILE:
+            if (e.count == 0)
+                return false; // exiv2 gives up on a TIFF whose profile has no bytes
+            break;
         default: break;
         }
     }

@@ -34,7 +34,8 @@
 //   or IFD value, lies outside the bytes, or aliases IFD0, IFD0's next IFD,
 //   or the GPS, interoperability or any of the SubIFD pointers; an Exif IFD
 //   pointer after IFD0's DNG private data (read as a maker note); a GPS
-//   pointer with a count other than 1; an Exif IFD that overlaps IFD0.
+//   pointer with a count other than 1; an Exif IFD that overlaps IFD0; an
+//   InterColorProfile in IFD0 with no bytes.
 // - The camera (Make, Model, the two serial numbers): one of them twice in its IFD,
 //   of a type other than ASCII, with no bytes, or with its value outside the
 //   bytes given. Its bytes are kept as stored, so that the caller judges a

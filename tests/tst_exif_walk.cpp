@@ -225,6 +225,9 @@ void TestExifWalk::rules_data()
     QTest::newRow("empty Make") << tiff({datetime, {271, 2, QByteArray(), 0}, model}, {original}) << true;
     QTest::newRow("serial outside the structure")
         << jpeg(exif_segment(tiff({datetime, make}, {original, {42033, 2, ascii("0123456789"), 4000}}))) << true;
+    // exiv2 gives up on a TIFF whose colour profile holds no bytes, camera and all.
+    QTest::newRow("ICC profile of no bytes") << tiff({datetime, model, {34675, 7, QByteArray(), 0}}, {original})
+                                             << true;
     QTest::newRow("CameraSerialNumber twice")
         << tiff({datetime, {50735, 2, ascii("1")}, {50735, 2, ascii("2")}}, {original}) << true;
     // Damaged text counts as absent for both readers: no need to hand over.
