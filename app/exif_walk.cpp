@@ -177,6 +177,8 @@ bool read_ifd(const Tiff& t, std::uint32_t offset, std::vector<Entry>& out, std:
             return false;
         if (bytes > 4 && (t.u32(at + 8) > t.extent() || t.extent() - t.u32(at + 8) < bytes))
             return false; // exiv2 cuts such a value short, or gives up on the file
+        if (bytes > 4 && t.u32(at + 8) == 0)
+            return false; // exiv2 reads a value at the header's own place as empty
 
         out.push_back(e);
     }

@@ -27,7 +27,7 @@
 //   its entry count and next-IFD link, not wholly inside the bytes, or with no
 //   entries or more than 256; an entry of unknown type, whose byte size
 //   does not fit 32 bits, or whose value lies past the structure's end (for
-//   a TIFF-based file, the file's end); a value of one of the fields above
+//   a TIFF-based file, the file's end) or at offset 0; a value of one of the fields above
 //   that is not ASCII, is empty, lies outside the bytes given, or holds a
 //   byte above 0x7F; SubIFD pointers outside the bytes given; one of these
 //   tags twice in its IFD; an Exif IFD pointer that is not one LONG

@@ -228,6 +228,9 @@ void TestExifWalk::rules_data()
     // exiv2 gives up on a TIFF whose colour profile holds no bytes, camera and all.
     QTest::newRow("ICC profile of no bytes") << tiff({datetime, model, {34675, 7, QByteArray(), 0}}, {original})
                                              << true;
+    QByteArray make_at_zero = tiff({datetime, make}, {original});
+    make_at_zero.replace(entry_at(make_at_zero, 271) + 8, 4, be(0, 4));
+    QTest::newRow("Make at offset 0") << make_at_zero << true;
     QTest::newRow("CameraSerialNumber twice")
         << tiff({datetime, {50735, 2, ascii("1")}, {50735, 2, ascii("2")}}, {original}) << true;
     // Damaged text counts as absent for both readers: no need to hand over.
