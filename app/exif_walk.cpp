@@ -49,11 +49,14 @@ bool segment_ok(unsigned char marker, const unsigned char* body, std::size_t n, 
     }
     if (marker == APP13)
         return false;
+    // exiv2 checks a profile's declared size once its last chunk is in, and
+    // gives up on the whole file where it differs: only a profile in one
+    // chunk, of at least 8 bytes and no more than it holds, is answered here.
     if (marker == APP2 && starts_with(body, n, icc_id, 11)) {
-        if (n + 2 < 20)
+        if (n + 2 < 20 || body[12] != 1 || body[13] != 1)
             return false;
-        const bool single = body[12] == 1 && body[13] == 1;
-        return !single || be32(body + 14) <= n - 14;
+        const std::uint32_t declared = be32(body + 14);
+        return declared >= 8 && declared <= n - 14;
     }
     // The identifier's NUL may be missing, or be the segment's last byte.
     if (marker == APP1 && starts_with(body, n, xmp_id, 28))

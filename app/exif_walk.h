@@ -19,8 +19,9 @@
 //   segment length below 2, or a segment that ends past the bytes given; no
 //   SOS or EOI within them; an Exif segment shorter than its header, a second
 //   Exif segment, or an Exif segment after a SOF; a SOF segment shorter than 8
-//   bytes; an ICC_PROFILE segment too short for its chunk header, or a single
-//   chunk that claims more bytes than it holds; an XMP segment shorter than
+//   bytes; an ICC_PROFILE segment too short for its chunk header, a profile
+//   in more than one chunk (or numbered other than 1 of 1), or one that
+//   claims fewer than 8 bytes or more than it holds; an XMP segment shorter than
 //   its identifier; any Photoshop (APP13) segment. No Exif segment at all is
 //   an answer: no fields.
 // - TIFF: a header other than "II*\0" or "MM\0*"; IFD0 or the Exif IFD, with

@@ -155,6 +155,9 @@ void TestExifWalk::rules_data()
     QTest::newRow("padding between segments") << jpeg(segment(0xE0, "x") + QByteArray("\0", 1) + app1) << true;
     QTest::newRow("unknown marker") << jpeg(segment(0xF0, "x") + app1) << true;
     QTest::newRow("ICC chunk claiming more than it holds") << jpeg(app1 + icc(1, 1, 400, 40)) << true;
+    QTest::newRow("ICC profile of fewer than 8 bytes") << jpeg(app1 + icc(1, 1, 6, 40)) << true;
+    QTest::newRow("ICC chunk 0 of 0") << jpeg(app1 + icc(0, 0, 0, 40)) << true;
+    QTest::newRow("ICC profile in two chunks") << jpeg(app1 + icc(1, 2, 80, 40) + icc(2, 2, 0, 40)) << true;
     QTest::newRow("ICC segment too short") << jpeg(app1 + segment(0xE2, QByteArray("ICC_PROFILE\0\1\1", 14)))
                                            << true;
     QTest::newRow("SOF before the Exif segment") << SOI + SOF + app1 + EOI << true;
