@@ -37,6 +37,22 @@ int cores()
     return int(std::max(1U, std::thread::hardware_concurrency()));
 }
 
+// Files looked at to tell whether a list is in memory already.
+constexpr std::size_t MEMORY_SAMPLES = 8;
+
+// Whether the first bytes of files spread over the list are in memory, as
+// after a recent reading: then where they lie on the disk no longer matters.
+// Stops at the first that is not, so that a list read from the disk pays
+// only one open for the question (and that file is to be read anyway).
+bool in_memory(const std::vector<Path>& files)
+{
+    const std::size_t step = std::max<std::size_t>(1, files.size() / MEMORY_SAMPLES);
+    for (std::size_t i = 0; i < files.size(); i += step)
+        if (!disk_hints::head_in_memory(files[i]))
+            return false;
+    return true;
+}
+
 // One file to read: its position in the list and, when opened ahead, its descriptor.
 using Entry = OpenAhead::Taken;
 
@@ -165,7 +181,7 @@ private:
 Strategy choose(const std::vector<Path>& files)
 {
     Strategy strategy;
-    if (!files.empty() && disk_hints::is_rotational(files.front())) {
+    if (!files.empty() && disk_hints::is_rotational(files.front()) && !in_memory(files)) {
         strategy.threads = std::max(READERS_ON_SEEKING_DISK, cores());
         strategy.disk_order = true;
     } else {

@@ -26,6 +26,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/sysmacros.h>
+#include <sys/uio.h>
 #endif
 
 namespace disk_hints {
@@ -191,6 +192,23 @@ bool first_extent(int fd, std::uint64_t& physical)
 #else
     (void)fd;
     (void)physical;
+    return false;
+#endif
+}
+
+bool head_in_memory(const fs::path& path)
+{
+#ifdef __linux__
+    const Fd file(path);
+    if (file.fd < 0)
+        return false;
+    // A read that would wait on the disk fails at once instead; an empty file has nothing to wait for.
+    unsigned char byte = 0;
+    iovec into{&byte, 1};
+    return ::preadv2(file.fd, &into, 1, 0, RWF_NOWAIT) >= 0;
+#else
+    // Windows and macOS answer only for a file mapped into memory, which costs more than the reading.
+    (void)path;
     return false;
 #endif
 }

@@ -31,6 +31,12 @@ std::vector<std::size_t> inode_order(const std::vector<std::filesystem::path>& f
 // or platform without the query).
 bool first_extent(int fd, std::uint64_t& physical);
 
+// Whether the first bytes of `path` are in memory already, so that reading
+// them waits on no disk. Asked without waiting: where they are not, the
+// answer comes at once (the system may start reading them in). False where
+// the system cannot tell.
+bool head_in_memory(const std::filesystem::path& path);
+
 // Asks the system to start reading the first `bytes` of `path` in the
 // background, so that a later read finds them in memory.
 void prefetch(const std::filesystem::path& path, std::size_t bytes);

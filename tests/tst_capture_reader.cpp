@@ -12,6 +12,7 @@
 #include "organizer.h"
 #include "scanner.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <mutex>
@@ -22,6 +23,12 @@
 #include <thread>
 
 #include <sys/stat.h>
+
+#ifdef __linux__
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 using organizer::Item;
@@ -125,6 +132,8 @@ private slots:
     void unreadable_files_find_nothing();
     void vanishing_files_find_nothing();
     void inode_order_is_a_permutation();
+    void head_in_memory_data();
+    void head_in_memory();
     void lent_descriptor_is_read_once();
     void open_ahead_takes_each_file_once_data();
     void open_ahead_takes_each_file_once();
@@ -306,6 +315,52 @@ void TestCaptureReader::inode_order_is_a_permutation()
     std::sort(order.begin(), order.end());
     for (std::size_t i = 0; i < order.size(); ++i)
         QCOMPARE(order[i], i);
+}
+
+void TestCaptureReader::head_in_memory_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("just read") << "read";
+    QTest::newRow("dropped from memory") << "dropped";
+    QTest::newRow("missing") << "missing";
+}
+
+// Whether a file's first bytes are in memory, as the system's own account of
+// its pages says (mincore).
+void TestCaptureReader::head_in_memory()
+{
+#ifndef __linux__
+    QSKIP("only Linux tells without mapping the file");
+#else
+    QFETCH(QString, state);
+    QTemporaryDir dir;
+    const Path path = temp_path(dir) / "IMG_0001.jpg";
+    if (state == QLatin1String("missing")) {
+        QVERIFY(!disk_hints::head_in_memory(path));
+        return;
+    }
+    write_file(path, std::string(256 * 1024, 'x'));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    const auto close_fd = qScopeGuard([fd] { ::close(fd); });
+    QCOMPARE(::fsync(fd), 0); // written back: only then may its pages go
+    if (state == QLatin1String("read"))
+        QCOMPARE(read_all_bytes(path).size(), std::size_t(256 * 1024));
+    else
+        QCOMPARE(::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED), 0);
+    const auto resident = [fd] {
+        void* map = ::mmap(nullptr, 4096, PROT_READ, MAP_SHARED, fd, 0);
+        unsigned char page = 0;
+        const bool in = map != MAP_FAILED && ::mincore(map, 4096, &page) == 0 && (page & 1);
+        if (map != MAP_FAILED)
+            ::munmap(map, 4096);
+        return in;
+    };
+    const bool expected = state == QLatin1String("read");
+    if (resident() != expected)
+        QSKIP("this file system keeps its pages whatever is asked (tmpfs)");
+    QCOMPARE(disk_hints::head_in_memory(path), expected);
+#endif
 }
 
 // A descriptor lent for a path serves the next reading of that path on this
