@@ -7,10 +7,13 @@
 
 #include <algorithm>
 #include <deque>
+#include <cstdint>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -39,7 +42,7 @@ using NameView = std::basic_string_view<Path::value_type>;
 enum class Kind { neither, file, folder, error };
 
 struct Named {
-    std::u32string key;
+    std::string key; // paths::name_key in UTF-8, whose bytes compare as its code points do
     Name name;
 };
 
@@ -85,16 +88,39 @@ bool _is_ascii(NameView name)
     return std::all_of(name.begin(), name.end(), [](auto c) { return std::make_unsigned_t<decltype(c)>(c) < 0x80; });
 }
 
-// Same value as paths::name_key, built without Qt for plain ASCII names,
-// which are nearly all names and would otherwise dominate a large listing.
-std::u32string _sort_key(const Name& name)
+void _append_utf8(std::string& out, char32_t c)
 {
-    if (!_is_ascii(name))
-        return paths::name_key(_text(name));
-    std::u32string key(name.size(), U'\0');
-    std::transform(name.begin(), name.end(), key.begin(), [](auto c) {
-        return char32_t(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    });
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+// paths::name_key as UTF-8 bytes: they sort as its code points do, and a
+// short key stays inside its string. Built without Qt for plain ASCII names,
+// which are nearly all names and would otherwise dominate a large listing.
+std::string _sort_key(const Name& name)
+{
+    std::string key;
+    if (!_is_ascii(name)) {
+        for (const char32_t c : paths::name_key(_text(name)))
+            _append_utf8(key, c);
+        return key;
+    }
+    key.resize(name.size());
+    std::transform(name.begin(), name.end(), key.begin(),
+                   [](auto c) { return char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
     return key;
 }
 
@@ -172,9 +198,26 @@ bool _is_skipped_folder(const Name& name)
     return (!name.empty() && name[0] == '.') || detail::SKIP_DIRS.contains(_text(name).toLower());
 }
 
+// Positions are sorted, then each name is moved once to its place: moving
+// the names themselves at every step of the sort cost more than comparing them.
 void _sort(std::vector<Named>& names)
 {
-    std::stable_sort(names.begin(), names.end(), [](const Named& a, const Named& b) { return a.key < b.key; });
+    std::vector<std::uint32_t> from(names.size()); // from[i]: the name that belongs at i
+    std::iota(from.begin(), from.end(), 0U);
+    std::stable_sort(from.begin(), from.end(),
+                     [&names](std::uint32_t a, std::uint32_t b) { return names[a].key < names[b].key; });
+    for (std::uint32_t i = 0; i < from.size(); ++i) { // each cycle of the permutation in turn
+        if (from[i] == i)
+            continue;
+        Named held = std::move(names[i]);
+        std::uint32_t at = i;
+        while (from[at] != i) {
+            names[at] = std::move(names[from[at]]);
+            at = std::exchange(from[at], at);
+        }
+        names[at] = std::move(held);
+        from[at] = at;
+    }
 }
 
 std::vector<Path> _sorted_paths(const Path& folder, std::vector<Named>& names)
