@@ -143,12 +143,19 @@ bool heif_available()
 {
     std::call_once(heif_once, [] {
         try {
-            heif_ready = heif_init(nullptr).code == heif_error_Ok;
+            const heif_lib::Api* lib = heif_lib::get();
+            heif_ready = lib && lib->init(nullptr).code == heif_error_Ok;
         } catch (...) {
             heif_ready = false;
         }
     });
     return heif_ready;
+}
+
+// libheif's functions, once heif_available() has said yes.
+const heif_lib::Api& heif()
+{
+    return *heif_lib::get();
 }
 #endif
 
@@ -620,9 +627,12 @@ MaybeTime time_from_exif_block(const std::vector<unsigned char>& block)
 
 #ifdef SORVANE_HAVE_LIBHEIF
 
+// Whether libheif takes the file. Only a file that begins with an `ftyp` box,
+// as every HEIF file does, loads libheif to ask it.
 bool is_heif(const file_head::FileHead& file)
 {
-    return file.head_size() >= 12 && heif_check_filetype(file.head(), 12) != heif_filetype_no;
+    return file.head_size() >= 12 && std::memcmp(file.head() + 4, "ftyp", 4) == 0 && heif_available()
+        && heif().check_filetype(file.head(), 12) != heif_filetype_no;
 }
 
 // The primary image's "Exif" block, as stored: a 4-byte offset, then the record.
@@ -633,21 +643,21 @@ std::optional<std::vector<unsigned char>> heif_exif_block(file_head::FileHead& f
         return std::nullopt;
     heif_source::Source source{file};
     const heif_reader reader = heif_source::reader();
-    const heif_source::Context ctx(heif_context_alloc());
-    if (!ctx || heif_context_read_from_reader(ctx.get(), &reader, &source, nullptr).code != heif_error_Ok)
+    const heif_source::Context ctx(heif().context_alloc());
+    if (!ctx || heif().context_read_from_reader(ctx.get(), &reader, &source, nullptr).code != heif_error_Ok)
         return std::nullopt;
     heif_image_handle* raw_handle = nullptr;
-    if (heif_context_get_primary_image_handle(ctx.get(), &raw_handle).code != heif_error_Ok)
+    if (heif().context_get_primary_image_handle(ctx.get(), &raw_handle).code != heif_error_Ok)
         return std::nullopt;
     const heif_source::Handle handle(raw_handle);
     heif_item_id id = 0;
-    if (heif_image_handle_get_list_of_metadata_block_IDs(handle.get(), "Exif", &id, 1) < 1)
+    if (heif().image_handle_get_list_of_metadata_block_IDs(handle.get(), "Exif", &id, 1) < 1)
         return std::nullopt;
-    const std::size_t block_size = heif_image_handle_get_metadata_size(handle.get(), id);
+    const std::size_t block_size = heif().image_handle_get_metadata_size(handle.get(), id);
     if (block_size < 4 || block_size > size) // a block cannot be larger than its file
         return std::nullopt;
     std::vector<unsigned char> block(block_size);
-    if (heif_image_handle_get_metadata(handle.get(), id, block.data()).code != heif_error_Ok)
+    if (heif().image_handle_get_metadata(handle.get(), id, block.data()).code != heif_error_Ok)
         return std::nullopt;
     return block;
 }
@@ -669,8 +679,7 @@ std::optional<ExifBlock> heif_exif_block_by_walk(file_head::FileHead& file)
 {
     // Only what exiv2 does not take and libheif does: a file that begins
     // with `ftyp` and is no CR3 is no format exiv2 reads (see bmff_taken).
-    if (file.head_size() < 12 || std::memcmp(file.head() + 4, "ftyp", 4) != 0 || is_cr3(file) || !is_heif(file)
-        || !heif_available())
+    if (file.head_size() < 12 || std::memcmp(file.head() + 4, "ftyp", 4) != 0 || is_cr3(file) || !is_heif(file))
         return std::nullopt;
     const heif_walk::Reading r = heif_walk::read(
         file.head(), file.head_size(), file.size(), [&file](std::uint64_t at, unsigned char* out, std::size_t n) {
@@ -1016,7 +1025,7 @@ ExifBlock _heif_exif_block_by_libheif(const Path& path)
     initialise();
 #ifdef SORVANE_HAVE_LIBHEIF
     return on_head(path, ExifBlock{}, [](file_head::FileHead& file) {
-        return is_heif(file) && heif_available() ? heif_exif_block(file) : ExifBlock{};
+        return is_heif(file) ? heif_exif_block(file) : ExifBlock{};
     });
 #else
     (void)path;

@@ -78,41 +78,43 @@ QImage from_exif(file_head::FileHead& file)
 
 #ifdef SORVANE_HAVE_LIBHEIF
 struct ImageRelease {
-    void operator()(heif_image* i) const { heif_image_release(i); }
+    void operator()(heif_image* i) const { heif_lib::get()->image_release(i); }
 };
 
 // The primary image's first thumbnail, decoded; never the primary image itself.
 QImage from_heif(file_head::FileHead& file)
 {
-    if (!photo_dates::_heif_available() || file.head_size() < 12
-        || heif_check_filetype(file.head(), 12) == heif_filetype_no)
+    if (!photo_dates::_heif_available() || file.head_size() < 12)
+        return {};
+    const heif_lib::Api& heif = *heif_lib::get();
+    if (heif.check_filetype(file.head(), 12) == heif_filetype_no)
         return {};
     heif_source::Source source{file};
     const heif_reader reader = heif_source::reader();
-    const heif_source::Context ctx(heif_context_alloc());
-    if (!ctx || heif_context_read_from_reader(ctx.get(), &reader, &source, nullptr).code != heif_error_Ok)
+    const heif_source::Context ctx(heif.context_alloc());
+    if (!ctx || heif.context_read_from_reader(ctx.get(), &reader, &source, nullptr).code != heif_error_Ok)
         return {};
     heif_image_handle* raw = nullptr;
-    if (heif_context_get_primary_image_handle(ctx.get(), &raw).code != heif_error_Ok)
+    if (heif.context_get_primary_image_handle(ctx.get(), &raw).code != heif_error_Ok)
         return {};
     const heif_source::Handle primary(raw);
     heif_item_id id = 0;
-    if (heif_image_handle_get_list_of_thumbnail_IDs(primary.get(), &id, 1) < 1)
+    if (heif.image_handle_get_list_of_thumbnail_IDs(primary.get(), &id, 1) < 1)
         return {};
     raw = nullptr;
-    if (heif_image_handle_get_thumbnail(primary.get(), id, &raw).code != heif_error_Ok)
+    if (heif.image_handle_get_thumbnail(primary.get(), id, &raw).code != heif_error_Ok)
         return {};
     const heif_source::Handle thumb(raw);
     heif_image* decoded_raw = nullptr;
     // The thumbnail is small; its rotation comes with the decode.
-    if (heif_decode_image(thumb.get(), &decoded_raw, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr).code
+    if (heif.decode_image(thumb.get(), &decoded_raw, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr).code
         != heif_error_Ok)
         return {};
     const std::unique_ptr<heif_image, ImageRelease> decoded(decoded_raw);
     int stride = 0;
-    const std::uint8_t* plane = heif_image_get_plane_readonly(decoded.get(), heif_channel_interleaved, &stride);
-    const int w = heif_image_get_width(decoded.get(), heif_channel_interleaved);
-    const int h = heif_image_get_height(decoded.get(), heif_channel_interleaved);
+    const std::uint8_t* plane = heif.image_get_plane_readonly(decoded.get(), heif_channel_interleaved, &stride);
+    const int w = heif.image_get_width(decoded.get(), heif_channel_interleaved);
+    const int h = heif.image_get_height(decoded.get(), heif_channel_interleaved);
     if (!plane || w <= 0 || h <= 0)
         return {};
     return QImage(plane, w, h, stride, QImage::Format_RGBA8888).copy(); // the copy outlives the plane

@@ -18,6 +18,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# libheif is loaded by its soname when the first HEIF file is read, which
+# dpkg-shlibdeps cannot see: its package (Debian names it after the soname).
+if(SORVANE_LIBHEIF_SONAME)
+  string(REGEX REPLACE "\\.so\\.([0-9]+)$" "\\1" SORVANE_LIBHEIF_PACKAGE "${SORVANE_LIBHEIF_SONAME}")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${SORVANE_LIBHEIF_PACKAGE} (>= ${LIBHEIF_VERSION})")
+endif()
 # "Open the folder" runs xdg-open, or gio where that would start Sorvane itself.
 # Qt's own texts (the buttons of message boxes, the folder chooser) in the
 # user's language come from Qt's translations; ours are inside the program.
