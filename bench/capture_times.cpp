@@ -6,7 +6,8 @@
 // compare ways of reading). One line per file on standard output, in list order:
 //   path TAB "YYYY-MM-DD HH:MM:SS" (empty when none) TAB source label
 // and, only when the time has a fraction of a second, TAB ".ffffff".
-// and the file count with the elapsed time on standard error.
+// and the file count with the elapsed time (and the part of it spent listing
+// and reading) on standard error.
 
 #include "bench_io.h"
 #include "capture_reader.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: capture_times [--threads N] PATH...\n");
         return 2;
     }
+    const auto listed = std::chrono::steady_clock::now();
     capture_reader::Strategy strategy = capture_reader::choose(files);
     if (threads > 0)
         strategy.threads = threads;
@@ -68,6 +70,7 @@ int main(int argc, char** argv)
         files,
         [&](std::size_t i, const photo_dates::Capture& read) { results[i] = {read.taken, read.label}; },
         {}, strategy);
+    const auto read = std::chrono::steady_clock::now();
     for (std::size_t i = 0; i < files.size(); ++i) {
         const QByteArray when = results[i].first ? results[i].first->to_string().toUtf8() : QByteArray();
         std::printf("%s\t%s\t%s", bench_io::text(files[i]).c_str(), when.constData(),
@@ -77,7 +80,9 @@ int main(int argc, char** argv)
         std::printf("\n");
     }
     std::fflush(stdout);
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    std::fprintf(stderr, "%zu files in %.3f s\n", files.size(), elapsed.count());
+    using Seconds = std::chrono::duration<double>;
+    std::fprintf(stderr, "%zu files in %.3f s (listing %.3f s, reading %.3f s)\n", files.size(),
+                 Seconds(std::chrono::steady_clock::now() - started).count(), Seconds(listed - started).count(),
+                 Seconds(read - listed).count());
     return 0;
 }
