@@ -172,10 +172,14 @@ void TestScanner::alphabetical_and_stable_order()
 {
     Scratch s;
     QVERIFY(make(s.root, {"Beach.jpg", "apple.jpg", "\u00c4pfel.jpg", "zebra.JPG", "_x.jpg", "9.jpg", "10.jpg",
-                          "b/", "A/", "_c/", "\u00e9t\u00e9/"}));
-    // Lower-cased code points, not a locale's collation: "_" before letters, "Ä" after "z".
+                          "\U0001F600.jpg", "\uFF21.jpg", "\u4E00.jpg", "\u0100.jpg", "\u00FF.jpg", "b/", "A/",
+                          "_c/", "\u00e9t\u00e9/"}));
+    // Lower-cased code points, not a locale's collation: "_" before letters,
+    // "Ä" after "z", and code points of one, two, three and four bytes in UTF-8
+    // in the order of their values.
     QCOMPARE(below(s.root, scanner::list_media(s.root)),
-             QStringList({"10.jpg", "9.jpg", "_x.jpg", "apple.jpg", "Beach.jpg", "zebra.JPG", "\u00c4pfel.jpg"}));
+             QStringList({"10.jpg", "9.jpg", "_x.jpg", "apple.jpg", "Beach.jpg", "zebra.JPG", "\u00c4pfel.jpg",
+                          "\u00FF.jpg", "\u0100.jpg", "\u4E00.jpg", "\uFF21.jpg", "\U0001F600.jpg"}));
     QCOMPARE(below(s.root, scanner::list_subfolders(s.root)), QStringList({"_c", "A", "b", "\u00e9t\u00e9"}));
 
     // Names equal when lower-cased keep the order in which the file system lists them.
