@@ -20,6 +20,34 @@
 #include <filesystem>
 #include <system_error>
 
+namespace {
+
+// Appends `value` as `width` digits, zeros in front.
+void append_digits(std::string& out, int value, int width)
+{
+    char digits[8];
+    for (int i = width; i-- > 0; value /= 10)
+        digits[i] = char('0' + value % 10);
+    out.append(digits, std::size_t(width));
+}
+
+// Appends the time as LocalDateTime::to_string writes it, without making a QString of it for every file.
+void append_time(std::string& out, const LocalDateTime& t)
+{
+    if (t.year < 0 || t.year > 9999) {
+        out += t.to_string().toStdString();
+        return;
+    }
+    append_digits(out, t.year, 4);
+    for (const auto& [separator, field] : {std::pair{'-', t.month}, {'-', t.day}, {' ', t.hour}, {':', t.minute},
+                                           {':', t.second}}) {
+        out += separator;
+        append_digits(out, field, 2);
+    }
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     bench_io::init();
@@ -71,14 +99,28 @@ int main(int argc, char** argv)
         [&](std::size_t i, const photo_dates::Capture& read) { results[i] = {read.taken, read.label}; },
         {}, strategy);
     const auto read = std::chrono::steady_clock::now();
+    // Written in one go: a formatted write per line took as long as a sixth of the reading.
+    std::string out;
+    out.reserve(files.size() * 64);
+    QString label;
+    QByteArray label_text;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const QByteArray when = results[i].first ? results[i].first->to_string().toUtf8() : QByteArray();
-        std::printf("%s\t%s\t%s", bench_io::text(files[i]).c_str(), when.constData(),
-                    results[i].second.toUtf8().constData());
-        if (results[i].first && results[i].first->microsecond)
-            std::printf("\t.%06d", results[i].first->microsecond);
-        std::printf("\n");
+        const auto& [when, source] = results[i];
+        if (source != label) // a list has a handful of labels
+            label_text = (label = source).toUtf8();
+        out += bench_io::text(files[i]);
+        out += '\t';
+        if (when)
+            append_time(out, *when);
+        out += '\t';
+        out.append(label_text.constData(), std::size_t(label_text.size()));
+        if (when && when->microsecond) {
+            out += "\t.";
+            append_digits(out, when->microsecond, 6);
+        }
+        out += '\n';
     }
+    std::fwrite(out.data(), 1, out.size(), stdout);
     std::fflush(stdout);
     using Seconds = std::chrono::duration<double>;
     std::fprintf(stderr, "%zu files in %.3f s (listing %.3f s, reading %.3f s)\n", files.size(),
