@@ -20,6 +20,7 @@
 #endif
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace thumbnails {
@@ -84,7 +85,8 @@ struct ImageRelease {
 // The primary image's first thumbnail, decoded; never the primary image itself.
 QImage from_heif(file_head::FileHead& file)
 {
-    if (!photo_dates::_heif_available() || file.head_size() < 12)
+    // Every HEIF file begins with an `ftyp` box: other files never load libheif to ask.
+    if (file.head_size() < 12 || std::memcmp(file.head() + 4, "ftyp", 4) != 0 || !photo_dates::_heif_available())
         return {};
     const heif_lib::Api& heif = *heif_lib::get();
     if (heif.check_filetype(file.head(), 12) == heif_filetype_no)

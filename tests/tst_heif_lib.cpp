@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // libheif is loaded when the first HEIF file is read: a folder of other
-// files never pays for loading it and its codecs.
+// files never pays for loading it and its codecs, for its dates or its
+// small pictures.
 
 #include "photo_dates.h"
+#include "thumbnails.h"
 
 #include <QTest>
 
@@ -39,6 +41,8 @@ void TestHeifLib::loaded_for_the_first_heif_file()
         QVERIFY2(read.taken, other);
         QVERIFY2(!libheif_loaded(), other);
     }
+    QVERIFY(!thumbnails::read(testdata("camera/Canon.jpg"), QSize(160, 120)).isNull());
+    QVERIFY(!libheif_loaded());
     const photo_dates::Capture heic = photo_dates::capture(Path(SORVANE_FIXTURES) / "heic_with_exif.heic");
     QVERIFY(libheif_loaded());
     QVERIFY(heic.taken);
