@@ -4,6 +4,10 @@
 #include "disk_hints.h"
 #include "file_head.h"
 #include "open_ahead.h"
+#include "paths.h"
+
+#include <QSet>
+#include <QString>
 
 #include <algorithm>
 #include <atomic>
@@ -37,20 +41,45 @@ int cores()
     return int(std::max(1U, std::thread::hardware_concurrency()));
 }
 
+// Files in memory cost their parsing alone. Where the quick readers answer
+// (JPEG, HEIF and the common TIFF-based raws) that is less than the file's
+// open and close, and past this many readers the opens and closes of one
+// process queue up in the system's table of open files: 16 readers took 40 %
+// longer than 8 on a warm folder of ten thousand JPEGs. Files that go to
+// exiv2 cost a hundred times more, and are read on every core.
+constexpr int READERS_IN_MEMORY = 8;
+
 // Files looked at to tell whether a list is in memory already.
 constexpr std::size_t MEMORY_SAMPLES = 8;
 
-// Whether the first bytes of files spread over the list are in memory, as
-// after a recent reading: then where they lie on the disk no longer matters.
-// Stops at the first that is not, so that a list read from the disk pays
-// only one open for the question (and that file is to be read anyway).
-bool in_memory(const std::vector<Path>& files)
+// Whether the quick readers nearly always answer for files of this kind.
+bool quick_to_read(const Path& file)
 {
+    static const QSet<QString> quick{
+        QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".jpe"), QStringLiteral(".heic"),
+        QStringLiteral(".heif"), QStringLiteral(".avif"), QStringLiteral(".tif"), QStringLiteral(".tiff"),
+        QStringLiteral(".cr2"), QStringLiteral(".nef"), QStringLiteral(".dng"), QStringLiteral(".arw"),
+    };
+    return quick.contains(paths::lower_extension(file));
+}
+
+// What files spread over a list say of it.
+struct Sample {
+    bool in_memory = false; // their first bytes are, as after a recent reading
+    bool quick = false;     // they are all of a kind the quick readers answer
+};
+
+// Stops at the first file not in memory, so that a list read from the disk
+// pays only one open for the question (and that file is to be read anyway).
+Sample sample(const std::vector<Path>& files)
+{
+    Sample seen{!files.empty(), true};
     const std::size_t step = std::max<std::size_t>(1, files.size() / MEMORY_SAMPLES);
-    for (std::size_t i = 0; i < files.size(); i += step)
-        if (!disk_hints::head_in_memory(files[i]))
-            return false;
-    return true;
+    for (std::size_t i = 0; i < files.size() && seen.in_memory; i += step) {
+        seen.in_memory = disk_hints::head_in_memory(files[i]);
+        seen.quick = seen.quick && quick_to_read(files[i]);
+    }
+    return seen;
 }
 
 // One file to read: its position in the list and, when opened ahead, its descriptor.
@@ -181,7 +210,10 @@ private:
 Strategy choose(const std::vector<Path>& files)
 {
     Strategy strategy;
-    if (!files.empty() && disk_hints::is_rotational(files.front()) && !in_memory(files)) {
+    // In memory, where the files lie no longer matters.
+    if (const Sample seen = sample(files); seen.in_memory && seen.quick) {
+        strategy.threads = std::min(READERS_IN_MEMORY, cores());
+    } else if (!seen.in_memory && !files.empty() && disk_hints::is_rotational(files.front())) {
         strategy.threads = std::max(READERS_ON_SEEKING_DISK, cores());
         strategy.disk_order = true;
     } else {

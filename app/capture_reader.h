@@ -39,9 +39,9 @@ inline constexpr int MAX_THREADS = 64;
 inline constexpr std::size_t PREFETCH_BYTES = 64 * 1024;
 
 // The strategy for reading `files` on the storage that holds them: on a disk
-// that seeks, a short queue of readers in disk order; elsewhere, and where
-// the files are in memory already, many readers in list order, so that many
-// reads are in flight. Read-ahead hints are not
+// that seeks, a short queue of readers in disk order; elsewhere many readers
+// in list order, so that many reads are in flight. Files in memory already
+// are read in list order, by a few readers where they are quick to parse. Read-ahead hints are not
 // chosen: in list order asking for one opens the file, which waits on the disk
 // just as the reader's own open does; in disk order it is asked on the file
 // the window opened, and neither measured faster than more readers.

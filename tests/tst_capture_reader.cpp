@@ -134,6 +134,8 @@ private slots:
     void inode_order_is_a_permutation();
     void head_in_memory_data();
     void head_in_memory();
+    void strategy_for_files_in_memory_data();
+    void strategy_for_files_in_memory();
     void lent_descriptor_is_read_once();
     void open_ahead_takes_each_file_once_data();
     void open_ahead_takes_each_file_once();
@@ -360,6 +362,55 @@ void TestCaptureReader::head_in_memory()
     if (resident() != expected)
         QSKIP("this file system keeps its pages whatever is asked (tmpfs)");
     QCOMPARE(disk_hints::head_in_memory(path), expected);
+#endif
+}
+
+void TestCaptureReader::strategy_for_files_in_memory_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("JPEGs in memory") << ".jpg" << false;
+    QTest::newRow("raws for exiv2 in memory") << ".raf" << false;
+    QTest::newRow("JPEGs dropped from memory") << ".jpg" << true;
+}
+
+// Files in memory are read in list order wherever they lie, by a few readers
+// where they are quick to parse and by every core where they go to exiv2;
+// files that are not are read as their disk wants.
+void TestCaptureReader::strategy_for_files_in_memory()
+{
+#ifndef __linux__
+    QSKIP("only Linux tells whether files are in memory");
+#else
+    QFETCH(QString, extension);
+    QFETCH(bool, dropped);
+    const ThreadsReset reset;
+    capture_reader::set_threads(0);
+    QTemporaryDir dir;
+    const std::string photo = read_all_bytes(CAMERA / "Canon.jpg");
+    std::vector<Path> files;
+    for (int i = 0; i < 40; ++i) {
+        files.push_back(temp_path(dir) / ("IMG_" + std::to_string(1000 + i) + extension.toStdString()));
+        write_file(files.back(), photo);
+        if (!dropped)
+            continue;
+        const int fd = ::open(files.back().c_str(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::fsync(fd), 0);
+        QCOMPARE(::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED), 0);
+        ::close(fd);
+    }
+    if (dropped && disk_hints::head_in_memory(files.front()))
+        QSKIP("this file system keeps its pages whatever is asked (tmpfs)");
+    const int cores = int(std::max(1U, std::thread::hardware_concurrency()));
+    const capture_reader::Strategy strategy = capture_reader::choose(files);
+    if (dropped) {
+        QCOMPARE(strategy.disk_order, disk_hints::is_rotational(files.front()));
+        QVERIFY(strategy.threads >= std::max(8, cores));
+    } else {
+        QVERIFY(!strategy.disk_order);
+        QCOMPARE(strategy.threads, extension == QLatin1String(".jpg") ? std::min(8, cores) : std::max(16, cores));
+    }
 #endif
 }
 
