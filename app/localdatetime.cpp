@@ -98,26 +98,33 @@ double LocalDateTime::epoch_seconds_f() const
     return double(epoch_seconds()) + microsecond / 1e6;
 }
 
+// Written digit by digit: the chain of arg() calls in to_string() cost more
+// than reading a photo's date.
+bool LocalDateTime::_write_usual(char (&text)[20]) const
+{
+    const auto fits = [](int v, int limit) { return v >= 0 && v < limit; };
+    if (!fits(year, 10000) || !fits(month, 100) || !fits(day, 100) || !fits(hour, 100) || !fits(minute, 100)
+        || !fits(second, 100))
+        return false;
+    const auto put = [&text](int at, int value, int width, char after) {
+        for (int i = at + width - 1; i >= at; --i, value /= 10)
+            text[i] = char('0' + value % 10);
+        text[at + width] = after;
+    };
+    put(0, year, 4, '-');
+    put(5, month, 2, '-');
+    put(8, day, 2, ' ');
+    put(11, hour, 2, ':');
+    put(14, minute, 2, ':');
+    put(17, second, 2, '\0');
+    return true;
+}
+
 QString LocalDateTime::to_string() const
 {
-    // Written digit by digit where every field has its usual width: the chain
-    // of arg() calls below cost more than reading a photo's date.
-    const auto fits = [](int v, int limit) { return v >= 0 && v < limit; };
-    if (fits(year, 10000) && fits(month, 100) && fits(day, 100) && fits(hour, 100) && fits(minute, 100)
-        && fits(second, 100)) {
-        char text[] = "YYYY-MM-DD HH:MM:SS";
-        const auto put = [&text](int at, int value, int width) {
-            for (int i = at + width - 1; i >= at; --i, value /= 10)
-                text[i] = char('0' + value % 10);
-        };
-        put(0, year, 4);
-        put(5, month, 2);
-        put(8, day, 2);
-        put(11, hour, 2);
-        put(14, minute, 2);
-        put(17, second, 2);
+    char text[20];
+    if (_write_usual(text))
         return QString::fromLatin1(text, qsizetype(sizeof text - 1));
-    }
     return QStringLiteral("%1-%2-%3 %4:%5:%6")
         .arg(year, 4, 10, QLatin1Char('0'))
         .arg(month, 2, 10, QLatin1Char('0'))
@@ -125,4 +132,13 @@ QString LocalDateTime::to_string() const
         .arg(hour, 2, 10, QLatin1Char('0'))
         .arg(minute, 2, 10, QLatin1Char('0'))
         .arg(second, 2, 10, QLatin1Char('0'));
+}
+
+void LocalDateTime::append_to(std::string& out) const
+{
+    char text[20];
+    if (_write_usual(text))
+        out.append(text, sizeof text - 1);
+    else
+        out += to_string().toStdString();
 }

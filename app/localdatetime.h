@@ -9,6 +9,7 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 struct LocalDateTime {
     int year = 1970;
@@ -39,4 +40,10 @@ struct LocalDateTime {
     double epoch_seconds_f() const;
     // "YYYY-MM-DD HH:MM:SS"
     QString to_string() const;
+    // The same text appended to `out`, without a QString on the way (for output of many lines).
+    void append_to(std::string& out) const;
+
+private:
+    // The text into `text` where every field has its usual width; false elsewhere.
+    bool _write_usual(char (&text)[20]) const;
 };

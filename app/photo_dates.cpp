@@ -627,8 +627,7 @@ MaybeTime time_from_exif_block(const std::vector<unsigned char>& block)
 
 #ifdef SORVANE_HAVE_LIBHEIF
 
-// Whether libheif takes the file. Only a file that begins with an `ftyp` box,
-// as every HEIF file does, loads libheif to ask it.
+// See _is_heif.
 bool is_heif(const file_head::FileHead& file)
 {
     return file.head_size() >= 12 && std::memcmp(file.head() + 4, "ftyp", 4) == 0 && heif_available()
@@ -679,7 +678,7 @@ std::optional<ExifBlock> heif_exif_block_by_walk(file_head::FileHead& file)
 {
     // Only what exiv2 does not take and libheif does: a file that begins
     // with `ftyp` and is no CR3 is no format exiv2 reads (see bmff_taken).
-    if (file.head_size() < 12 || std::memcmp(file.head() + 4, "ftyp", 4) != 0 || is_cr3(file) || !is_heif(file))
+    if (is_cr3(file) || !is_heif(file))
         return std::nullopt;
     const heif_walk::Reading r = heif_walk::read(
         file.head(), file.head_size(), file.size(), [&file](std::uint64_t at, unsigned char* out, std::size_t n) {
@@ -822,6 +821,15 @@ bool _heif_available()
 {
 #ifdef SORVANE_HAVE_LIBHEIF
     return heif_available();
+#else
+    return false;
+#endif
+}
+
+bool _is_heif([[maybe_unused]] const file_head::FileHead& file)
+{
+#ifdef SORVANE_HAVE_LIBHEIF
+    return is_heif(file);
 #else
     return false;
 #endif

@@ -19,6 +19,10 @@
 #include <variant>
 #include <vector>
 
+namespace file_head {
+class FileHead;
+}
+
 namespace photo_dates {
 
 using MaybeTime = std::optional<LocalDateTime>;
@@ -152,5 +156,8 @@ cameras::Body _camera_of_movie(std::FILE* fh, std::uint64_t file_size);
 
 // Whether this build reads HEIF and HEIC photos (libheif found and set up).
 bool _heif_available();
+// Whether libheif takes the open file. Only a file that begins with an `ftyp`
+// box, as every HEIF file does, loads libheif to ask it.
+bool _is_heif(const file_head::FileHead& file);
 
 } // namespace photo_dates

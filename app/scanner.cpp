@@ -88,37 +88,16 @@ bool _is_ascii(NameView name)
     return std::all_of(name.begin(), name.end(), [](auto c) { return std::make_unsigned_t<decltype(c)>(c) < 0x80; });
 }
 
-void _append_utf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
 // paths::name_key as UTF-8 bytes: they sort as its code points do, and a
 // short key stays inside its string. Built without Qt for plain ASCII names,
 // which are nearly all names and would otherwise dominate a large listing.
 std::string _sort_key(const Name& name)
 {
-    std::string key;
     if (!_is_ascii(name)) {
-        for (const char32_t c : paths::name_key(_text(name)))
-            _append_utf8(key, c);
-        return key;
+        const std::u32string points = paths::name_key(_text(name));
+        return QString::fromUcs4(points.data(), qsizetype(points.size())).toStdString();
     }
-    key.resize(name.size());
+    std::string key(name.size(), '\0');
     std::transform(name.begin(), name.end(), key.begin(),
                    [](auto c) { return char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
     return key;

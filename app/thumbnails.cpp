@@ -20,7 +20,6 @@
 #endif
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 
 namespace thumbnails {
@@ -85,12 +84,9 @@ struct ImageRelease {
 // The primary image's first thumbnail, decoded; never the primary image itself.
 QImage from_heif(file_head::FileHead& file)
 {
-    // Every HEIF file begins with an `ftyp` box: other files never load libheif to ask.
-    if (file.head_size() < 12 || std::memcmp(file.head() + 4, "ftyp", 4) != 0 || !photo_dates::_heif_available())
+    if (!photo_dates::_is_heif(file))
         return {};
     const heif_lib::Api& heif = *heif_lib::get();
-    if (heif.check_filetype(file.head(), 12) == heif_filetype_no)
-        return {};
     heif_source::Source source{file};
     const heif_reader reader = heif_source::reader();
     const heif_source::Context ctx(heif.context_alloc());

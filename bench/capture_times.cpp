@@ -20,34 +20,6 @@
 #include <filesystem>
 #include <system_error>
 
-namespace {
-
-// Appends `value` as `width` digits, zeros in front.
-void append_digits(std::string& out, int value, int width)
-{
-    char digits[8];
-    for (int i = width; i-- > 0; value /= 10)
-        digits[i] = char('0' + value % 10);
-    out.append(digits, std::size_t(width));
-}
-
-// Appends the time as LocalDateTime::to_string writes it, without making a QString of it for every file.
-void append_time(std::string& out, const LocalDateTime& t)
-{
-    if (t.year < 0 || t.year > 9999) {
-        out += t.to_string().toStdString();
-        return;
-    }
-    append_digits(out, t.year, 4);
-    for (const auto& [separator, field] : {std::pair{'-', t.month}, {'-', t.day}, {' ', t.hour}, {':', t.minute},
-                                           {':', t.second}}) {
-        out += separator;
-        append_digits(out, field, 2);
-    }
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     bench_io::init();
@@ -111,12 +83,13 @@ int main(int argc, char** argv)
         out += bench_io::text(files[i]);
         out += '\t';
         if (when)
-            append_time(out, *when);
+            when->append_to(out);
         out += '\t';
         out.append(label_text.constData(), std::size_t(label_text.size()));
         if (when && when->microsecond) {
-            out += "\t.";
-            append_digits(out, when->microsecond, 6);
+            char fraction[16];
+            std::snprintf(fraction, sizeof fraction, "\t.%06d", when->microsecond);
+            out += fraction;
         }
         out += '\n';
     }

@@ -53,6 +53,20 @@ void write_file(const Path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
+#ifdef __linux__
+// Writes the file back to the disk, then asks the system to drop its pages
+// (which only a file written back may lose); false when either fails.
+bool drop_from_memory(const Path& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool dropped = ::fsync(fd) == 0 && ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0;
+    ::close(fd);
+    return dropped;
+}
+#endif
+
 // A folder that exercises the plan's ties and every source of a date: copies
 // of the camera photos under names that differ only in case (same time, so
 // the list order decides), dates in names, undated files, a damaged photo and
@@ -342,14 +356,13 @@ void TestCaptureReader::head_in_memory()
         return;
     }
     write_file(path, std::string(256 * 1024, 'x'));
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    QVERIFY(fd >= 0);
-    const auto close_fd = qScopeGuard([fd] { ::close(fd); });
-    QCOMPARE(::fsync(fd), 0); // written back: only then may its pages go
     if (state == QLatin1String("read"))
         QCOMPARE(read_all_bytes(path).size(), std::size_t(256 * 1024));
     else
-        QCOMPARE(::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED), 0);
+        QVERIFY(drop_from_memory(path));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    const auto close_fd = qScopeGuard([fd] { ::close(fd); });
     const auto resident = [fd] {
         void* map = ::mmap(nullptr, 4096, PROT_READ, MAP_SHARED, fd, 0);
         unsigned char page = 0;
@@ -392,13 +405,8 @@ void TestCaptureReader::strategy_for_files_in_memory()
     for (int i = 0; i < 40; ++i) {
         files.push_back(temp_path(dir) / ("IMG_" + std::to_string(1000 + i) + extension.toStdString()));
         write_file(files.back(), photo);
-        if (!dropped)
-            continue;
-        const int fd = ::open(files.back().c_str(), O_RDONLY | O_CLOEXEC);
-        QVERIFY(fd >= 0);
-        QCOMPARE(::fsync(fd), 0);
-        QCOMPARE(::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED), 0);
-        ::close(fd);
+        if (dropped)
+            QVERIFY(drop_from_memory(files.back()));
     }
     if (dropped && disk_hints::head_in_memory(files.front()))
         QSKIP("this file system keeps its pages whatever is asked (tmpfs)");

@@ -46,6 +46,9 @@ void TestCore::written_as_text()
     QFETCH(LocalDateTime, time);
     QFETCH(QString, text);
     QCOMPARE(time.to_string(), text);
+    std::string appended = "at ";
+    time.append_to(appended);
+    QCOMPARE(QString::fromStdString(appended), QStringLiteral("at ") + text);
 }
 
 void TestCore::extension_and_stem_data()
